@@ -1,0 +1,29 @@
+# Shared build settings: warnings, sanitizers and the one-library-per-folder rule.
+
+add_library(stuntline_options INTERFACE)
+target_compile_options(stuntline_options INTERFACE -Wall -Wextra -Werror)
+target_compile_definitions(stuntline_options INTERFACE STUNTLINE_VERSION="${PROJECT_VERSION}"
+                                                       STUNTLINE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+if(STUNTLINE_SANITIZE)
+  list(JOIN STUNTLINE_SANITIZE "," _sanitizers)
+  target_compile_options(stuntline_options INTERFACE -fsanitize=${_sanitizers} -fno-omit-frame-pointer
+                                                     -fno-sanitize-recover=all)
+  target_link_options(stuntline_options INTERFACE -fsanitize=${_sanitizers})
+endif()
+
+# stuntline_library(<name> [DEPENDS <libs>...])
+# Builds every source of the calling folder (recursively) into one static library named after it.
+# A folder with no sources yet is an interface library, so the link graph is in place from the start.
+function(stuntline_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE stuntline_options)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
+  endif()
+endfunction()

@@ -1,0 +1,39 @@
+// Rotations as unit quaternions, with the Euler-angle helpers (degrees; applied Z, then X, then Y).
+#pragma once
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+struct Quaternion {
+  float x = 0, y = 0, z = 0, w = 1;
+
+  constexpr Quaternion() = default;
+  constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+  static constexpr Quaternion identity() { return {}; }
+  /// Rotation by the given Euler angles in degrees, applied about Z, then X, then Y.
+  static Quaternion Euler(Vector3 degrees);
+  static Quaternion Euler(float x, float y, float z) { return Euler({x, y, z}); }
+  static Quaternion AngleAxis(float degrees, Vector3 axis);
+  /// Rotation whose forward (+Z) looks along `forward` with +Y as close to `up` as possible.
+  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+  static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+  static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+  static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  /// Angle in degrees between two rotations.
+  static float Angle(Quaternion a, Quaternion b);
+
+  /// Euler angles in degrees, each in [0, 360).
+  Vector3 eulerAngles() const;
+  Quaternion normalized() const;
+
+  Quaternion operator*(Quaternion o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  Vector3 operator*(Vector3 v) const;
+  bool operator==(const Quaternion&) const = default;
+};
+
+}  // namespace engine
