@@ -1,0 +1,63 @@
+// The engine: owns the world, the clock and the systems, and runs frames.
+//
+// Engine::Step(dt) runs one frame in this order:
+//   systems' BeginFrame (input) → pending Starts → fixed steps (behaviours' FixedUpdate, then systems'
+//   FixedStep) → pending Starts → Update → routines → tweens → LateUpdate → systems' Render →
+//   end of frame (EndOfFrame routines, timed and deferred destroys, scene loads, freeing).
+// One Engine exists at a time; constructing it makes its world and clock current.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/app/EngineSystem.h"
+#include "engine/app/Time.h"
+#include "engine/object/World.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  struct Options {
+    std::uint64_t seed = 0;
+  };
+
+  Engine();
+  explicit Engine(Options options);
+  /// Sends OnApplicationQuit (unless Quit ran) and destroys every object.
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static Engine* TryGet() { return current_; }
+
+  World& world() { return world_; }
+  TimeState& time() { return time_; }
+
+  /// Runs one frame of `unscaledSeconds` (a headless frame is exactly 1/60 s).
+  void Step(double unscaledSeconds = 1.0 / 60.0);
+
+  /// Systems are not owned; they are called in the order added.
+  void AddSystem(EngineSystem& system);
+  void RemoveSystem(EngineSystem& system);
+
+  /// Application focus lost (true) or regained (false): OnApplicationPause reaches every live behaviour.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  /// Sends OnApplicationQuit once and marks the run as over; runners stop stepping.
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  static Engine* current_;
+  Engine* previous_;
+  TimeState time_;
+  World world_;
+  std::vector<EngineSystem*> systems_;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  bool quitSent_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// A component with a lifecycle, called by the frame loop on the main thread.
+//
+// Lifecycle order, for each behaviour:
+//   Awake      once, when its object is first active in the hierarchy (even if the behaviour is
+//              disabled); for objects built by a scene or template builder, after the whole build.
+//   OnEnable   right after Awake when enabled, and whenever it becomes enabled and active again.
+//   Start      once, before its first FixedUpdate/Update: at the start of the next update pass
+//              (a behaviour added during Start is started in the same pass).
+//   FixedUpdate / Update / LateUpdate   every fixed step / frame while enabled and active.
+//   OnDisable  when disabled, deactivated or destroyed while enabled; its routines are stopped first.
+//   OnDestroy  when destroyed, if Awake ran.
+// Callbacks of the same phase run in the order the behaviours were created. An exception thrown by
+// a callback is logged and the loop goes on with the next behaviour.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Collider;
+class Collision;
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// Enabled, on an object active in the hierarchy, and its OnEnable has run.
+  bool isActiveAndEnabled() const { return live_; }
+
+  /// Runs `routine` at once up to its first suspension, then resumes it from the frame loop.
+  /// Refused (logged, empty handle) when the behaviour is not active and enabled.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+  /// Calls `action` after `delay` seconds of scaled time (unscaled when `realtime`), unless the
+  /// behaviour is disabled or destroyed first.
+  RoutineHandle Invoke(std::function<void()> action, float delay, bool realtime = false);
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+ private:
+  friend class World;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool constructionPending_ = false;
+};
+
+}  // namespace engine

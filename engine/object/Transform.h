@@ -1,0 +1,79 @@
+// Position, rotation and scale of a GameObject, and its place in the hierarchy. World values are
+// derived from the parent chain on every read, so they are never stale.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+  Vector3 position() const;
+  void SetPosition(Vector3 world);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion world);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+  /// Product of the scales up the chain (exact without rotated non-uniform parents).
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+
+  /// Turns forward toward `target`, keeping up as close to `worldUp` as possible.
+  void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
+  void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+  void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+  void Translate(Vector3 offset, Space relativeTo = Space::Self);
+
+  Transform* parent() const;
+  /// Re-parents (nullptr: to the root of the object's scene). With `worldPositionStays` the world pose
+  /// is kept. Refused (logged) when `parent` is this transform or one of its descendants.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform& root();
+  bool IsChildOf(const Transform& ancestor) const;
+
+  int childCount() const;
+  Transform& GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  /// Descendant by a '/'-separated path of names ("Car/Model/shadow"), or nullptr.
+  Transform* Find(std::string_view path) const;
+
+ private:
+  /// The list that owns this object: its parent's children or its scene's roots.
+  std::vector<std::unique_ptr<GameObject>>& siblings() const;
+
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace engine
