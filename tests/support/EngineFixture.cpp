@@ -17,6 +17,8 @@ EngineFixture::~EngineFixture() {
   engine::Clock::Install(nullptr);
 }
 
+void EngineFixture::TearDown() { engine_.reset(); }
+
 void EngineFixture::StepFrames(int n) { engine::HeadlessRunner(*engine_).RunFrames(n); }
 
 void EngineFixture::StepSeconds(double seconds) { engine::HeadlessRunner(*engine_).RunSeconds(seconds); }

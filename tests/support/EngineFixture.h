@@ -19,6 +19,8 @@ class EngineFixture : public ::testing::Test {
  protected:
   EngineFixture();
   ~EngineFixture() override;
+  /// Ends the engine before the test's own members go, so their OnDisable/OnDestroy may touch them.
+  void TearDown() override;
 
   engine::Engine& engine() { return *engine_; }
   engine::World& world() { return engine_->world(); }
