@@ -21,5 +21,7 @@ bool Application::isFocused() {
 }  // namespace engine
 
 namespace engine {
-std::string Application::version() { return STUNTLINE_VERSION; }
+std::string Application::version() {
+  return STUNTLINE_VERSION;
+}
 }  // namespace engine

@@ -12,7 +12,9 @@ const Clock& Clock::Current() {
   return installed ? *installed : system;
 }
 
-void Clock::Install(const Clock* clock) { installed = clock; }
+void Clock::Install(const Clock* clock) {
+  installed = clock;
+}
 
 DateTime SystemClock::Now() const {
   using namespace std::chrono;

@@ -33,9 +33,13 @@ Engine& Engine::Get() {
   return *current_;
 }
 
-void Engine::AddSystem(EngineSystem& system) { systems_.push_back(&system); }
+void Engine::AddSystem(EngineSystem& system) {
+  systems_.push_back(&system);
+}
 
-void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
+void Engine::RemoveSystem(EngineSystem& system) {
+  std::erase(systems_, &system);
+}
 
 void Engine::Step(double unscaledSeconds) {
   time_.BeginFrame(unscaledSeconds);

@@ -32,7 +32,9 @@ void Random::InitState(std::uint64_t seed) {
   g.Next();
 }
 
-std::uint32_t Random::NextUInt() { return generator().Next(); }
+std::uint32_t Random::NextUInt() {
+  return generator().Next();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -42,7 +44,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(minInclusive + static_cast<std::int64_t>(offset));
 }
 
-float Random::value() { return static_cast<float>(NextUInt() >> 8u) / static_cast<float>((1u << 24u) - 1u); }
+float Random::value() {
+  return static_cast<float>(NextUInt() >> 8u) / static_cast<float>((1u << 24u) - 1u);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * value();

@@ -7,9 +7,13 @@ namespace engine {
 
 TimeState* TimeState::current_ = nullptr;
 
-std::int64_t TimeState::ToTicks(double seconds) { return std::llround(seconds * kTicksPerSecond); }
+std::int64_t TimeState::ToTicks(double seconds) {
+  return std::llround(seconds * kTicksPerSecond);
+}
 
-TimeState::TimeState() : previous_(current_) { current_ = this; }
+TimeState::TimeState() : previous_(current_) {
+  current_ = this;
+}
 
 TimeState::~TimeState() {
   if (current_ == this) current_ = previous_;
@@ -41,7 +45,9 @@ bool TimeState::NextFixedStep() {
 }
 
 namespace {
-const TimeState* state() { return TimeState::current(); }
+const TimeState* state() {
+  return TimeState::current();
+}
 }  // namespace
 
 float Time::deltaTime() {
@@ -52,19 +58,31 @@ float Time::deltaTime() {
 float Time::unscaledDeltaTime() {
   return state() ? static_cast<float>(TimeState::ToSeconds(state()->unscaledDeltaTicks)) : 0;
 }
-float Time::fixedDeltaTime() { return state() ? state()->fixedDeltaTime : 1.0f / 60.0f; }
+float Time::fixedDeltaTime() {
+  return state() ? state()->fixedDeltaTime : 1.0f / 60.0f;
+}
 double Time::time() {
   const TimeState* s = state();
   if (!s) return 0;
   return TimeState::ToSeconds(s->inFixedStep_ ? s->fixedTicks : s->scaledTicks);
 }
-double Time::unscaledTime() { return state() ? TimeState::ToSeconds(state()->unscaledTicks) : 0; }
-float Time::timeScale() { return state() ? state()->timeScale : 1.0f; }
+double Time::unscaledTime() {
+  return state() ? TimeState::ToSeconds(state()->unscaledTicks) : 0;
+}
+float Time::timeScale() {
+  return state() ? state()->timeScale : 1.0f;
+}
 void Time::SetTimeScale(float scale) {
   if (TimeState::current()) TimeState::current()->timeScale = std::max(0.0f, scale);
 }
-int Time::frameCount() { return state() ? state()->frameCount : 0; }
-std::int64_t Time::scaledTicks() { return state() ? state()->scaledTicks : 0; }
-std::int64_t Time::unscaledTicks() { return state() ? state()->unscaledTicks : 0; }
+int Time::frameCount() {
+  return state() ? state()->frameCount : 0;
+}
+std::int64_t Time::scaledTicks() {
+  return state() ? state()->scaledTicks : 0;
+}
+std::int64_t Time::unscaledTicks() {
+  return state() ? state()->unscaledTicks : 0;
+}
 
 }  // namespace engine

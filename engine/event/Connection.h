@@ -18,7 +18,8 @@ class Disconnectable {
 class Connection {
  public:
   Connection() = default;
-  Connection(std::weak_ptr<detail::Disconnectable> source, std::uint64_t id) : source_(std::move(source)), id_(id) {}
+  Connection(std::weak_ptr<detail::Disconnectable> source, std::uint64_t id)
+      : source_(std::move(source)), id_(id) {}
 
   /// Unsubscribes; harmless when already disconnected or when the event is gone.
   void Disconnect() {
@@ -36,7 +37,9 @@ class ScopedConnection {
  public:
   ScopedConnection() = default;
   ScopedConnection(Connection c) : connection_(std::move(c)) {}  // NOLINT: implicit by design
-  ScopedConnection(ScopedConnection&& o) noexcept : connection_(std::move(o.connection_)) { o.connection_ = {}; }
+  ScopedConnection(ScopedConnection&& o) noexcept : connection_(std::move(o.connection_)) {
+    o.connection_ = {};
+  }
   ScopedConnection& operator=(ScopedConnection&& o) noexcept {
     if (this != &o) {
       connection_.Disconnect();

@@ -25,10 +25,14 @@ Sinks& sinks() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
-    case LogLevel::Exception: return "exception: ";
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+    case LogLevel::Exception:
+      return "exception: ";
   }
   return "";
 }
@@ -50,10 +54,18 @@ void Write(LogLevel level, std::string_view message) {
   }
 }
 
-void Log(std::string_view message) { Write(LogLevel::Info, message); }
-void LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void LogError(std::string_view message) { Write(LogLevel::Error, message); }
-void LogException(const std::exception& e) { Write(LogLevel::Exception, e.what()); }
+void Log(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void LogWarning(std::string_view message) {
+  Write(LogLevel::Warning, message);
+}
+void LogError(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
+void LogException(const std::exception& e) {
+  Write(LogLevel::Exception, e.what());
+}
 
 bool SetLogFile(const std::filesystem::path& path) {
   Sinks& s = sinks();
@@ -102,7 +114,9 @@ std::vector<std::string> LogCapture::Texts() const {
   return out;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 bool LogCapture::ContainsFragment(std::string_view fragment) const {
   std::lock_guard lock(mutex_);
@@ -112,7 +126,8 @@ bool LogCapture::ContainsFragment(std::string_view fragment) const {
 
 int LogCapture::Count(std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
+  return static_cast<int>(
+      std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 void LogCapture::Clear() {

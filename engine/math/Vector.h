@@ -66,7 +66,11 @@ struct Vector3 {
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+  return v * s;
+}
+constexpr Vector2 operator*(float s, Vector2 v) {
+  return v * s;
+}
 
 }  // namespace engine

@@ -36,7 +36,9 @@ Object::Object() : instanceId_(registry().nextInstanceId++) {
   generation_ = r.slots[slot_].generation;
 }
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+  MarkDestroyed();
+}
 
 void Object::MarkDestroyed() {
   if (destroyed_) return;

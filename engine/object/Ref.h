@@ -14,7 +14,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit by design
+  Ref(std::nullptr_t) {}            // NOLINT: implicit by design
   Ref(T& object) : Ref(&object) {}  // NOLINT: implicit by design
   Ref(T* object) {                  // NOLINT: implicit by design
     if (object != nullptr && !static_cast<const Object*>(object)->destroyed()) {
@@ -23,8 +23,8 @@ class Ref {
     }
   }
   template <class U>
-    requires std::derived_from<U, T>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT: implicit by design
+  requires std::derived_from<U, T> Ref(const Ref<U>& other)
+      : Ref(other.get()) {}  // NOLINT: implicit by design
 
   /// The object, or nullptr once it is destroyed.
   T* get() const {

@@ -17,7 +17,9 @@ SceneManager::SceneManager(World& world) : world_(world) {
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Get() { return World::Current().scenes(); }
+SceneManager& SceneManager::Get() {
+  return World::Current().scenes();
+}
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
   auto it = std::find(order_.begin(), order_.end(), name);
@@ -56,13 +58,16 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
   return Enqueue(std::string(name), LoadSceneMode::Additive, true, 0);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::Enqueue(std::string name, LoadSceneMode mode, bool unload, int frames) {
+std::shared_ptr<AsyncOperation> SceneManager::Enqueue(std::string name, LoadSceneMode mode, bool unload,
+                                                      int frames) {
   auto op = std::make_shared<AsyncOperation>();
   pending_.push_back({std::move(name), mode, unload, frames, frames, op});
   return op;
 }
 
-Scene& SceneManager::GetActiveScene() const { return *active_; }
+Scene& SceneManager::GetActiveScene() const {
+  return *active_;
+}
 
 bool SceneManager::SetActiveScene(Scene& scene) {
   if (!scene.loaded_ || &scene == persistent_.get()) return false;

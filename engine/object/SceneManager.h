@@ -43,7 +43,8 @@ class SceneManager {
   /// Loads at the end of the current frame. Answers false (logged) for an unknown name.
   bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   /// nullptr (logged) for an unknown name.
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                 LoadSceneMode mode = LoadSceneMode::Single);
   /// nullptr when no loaded scene has that name.
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 

@@ -112,7 +112,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
+int Transform::childCount() const {
+  return static_cast<int>(gameObject().children().size());
+}
 
 Transform& Transform::GetChild(int index) const {
   return gameObject().children().at(static_cast<std::size_t>(index))->transform();
@@ -141,7 +143,9 @@ void Transform::SetSiblingIndex(int index) {
   list.insert(list.begin() + to, std::move(moving));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size()) - 1); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(siblings().size()) - 1);
+}
 
 Transform* Transform::Find(std::string_view path) const {
   const Transform* at = this;

@@ -47,7 +47,9 @@ class Transform : public Component {
 
   /// Turns forward toward `target`, keeping up as close to `worldUp` as possible.
   void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
-  void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+  void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+    LookAt(target.position(), worldUp);
+  }
   void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
   void Translate(Vector3 offset, Space relativeTo = Space::Self);
 

@@ -10,7 +10,9 @@ namespace engine {
 
 World* World::current_ = nullptr;
 
-World::World() : previous_(current_), scenes_(*this) { current_ = this; }
+World::World() : previous_(current_), scenes_(*this) {
+  current_ = this;
+}
 
 World::~World() {
   shuttingDown_ = true;
@@ -39,13 +41,15 @@ void World::SafeCall(const std::function<void()>& fn) {
 
 GameObject& World::Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
   auto object = std::make_unique<GameObject>(GameObject::Key{}, std::move(name), std::move(transform));
-  Scene* scene = parent ? &parent->gameObject().scene() : (buildTarget_ ? buildTarget_ : &scenes_.GetActiveScene());
+  Scene* scene =
+      parent ? &parent->gameObject().scene() : (buildTarget_ ? buildTarget_ : &scenes_.GetActiveScene());
   GameObject& go = TakeOwnership(std::move(object), parent ? &parent->gameObject() : nullptr, scene);
   go.activeInHierarchy_ = go.activeSelf_ && (!go.parent_ || go.parent_->activeInHierarchy_);
   return go;
 }
 
-GameObject& World::TakeOwnership(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene, int index) {
+GameObject& World::TakeOwnership(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene,
+                                 int index) {
   GameObject& go = *object;
   auto& list = parent ? parent->children_ : scene->roots_;
   go.parent_ = parent;
@@ -217,14 +221,17 @@ void World::Destroy(Object& object, float delay) {
   }
 }
 
-void World::DestroyImmediate(Object& object) { DestroyNow(object); }
+void World::DestroyImmediate(Object& object) {
+  DestroyNow(object);
+}
 
 void World::DestroyNow(Object& object) {
   if (object.destroyed()) return;
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
     DestroyGameObject(*go);
   } else if (dynamic_cast<Transform*>(&object)) {
-    Debug::LogError("Can't destroy the Transform of '" + object.name() + "'; destroy the game object instead");
+    Debug::LogError("Can't destroy the Transform of '" + object.name() +
+                    "'; destroy the game object instead");
   } else if (auto* c = dynamic_cast<Component*>(&object)) {
     DestroyComponent(*c);
   } else {
@@ -369,7 +376,8 @@ void World::ForEachRoot(const std::function<void(GameObject&)>& fn) const {
 }
 
 namespace {
-void CollectNamed(GameObject& go, const std::function<bool(GameObject&)>& match, std::vector<GameObject*>& out) {
+void CollectNamed(GameObject& go, const std::function<bool(GameObject&)>& match,
+                  std::vector<GameObject*>& out) {
   if (!go.activeInHierarchy() || go.destroyed()) return;
   if (match(go)) out.push_back(&go);
   for (const auto& c : go.children()) CollectNamed(*c, match, out);
@@ -378,13 +386,19 @@ void CollectNamed(GameObject& go, const std::function<bool(GameObject&)>& match,
 
 GameObject* World::Find(std::string_view name) const {
   std::vector<GameObject*> out;
-  ForEachRoot([&](GameObject& r) { CollectNamed(r, [&](GameObject& g) { return g.name() == name; }, out); });
+  ForEachRoot([&](GameObject& r) {
+    CollectNamed(
+        r, [&](GameObject& g) { return g.name() == name; }, out);
+  });
   return out.empty() ? nullptr : out.front();
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  ForEachRoot([&](GameObject& r) { CollectNamed(r, [&](GameObject& g) { return g.tag == tag; }, out); });
+  ForEachRoot([&](GameObject& r) {
+    CollectNamed(
+        r, [&](GameObject& g) { return g.tag == tag; }, out);
+  });
   return out;
 }
 
@@ -393,9 +407,15 @@ GameObject* World::FindWithTag(std::string_view tag) const {
   return all.empty() ? nullptr : all.front();
 }
 
-void Destroy(Object& object, float delay) { World::Current().Destroy(object, delay); }
-void DestroyImmediate(Object& object) { World::Current().DestroyImmediate(object); }
-void DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
+void Destroy(Object& object, float delay) {
+  World::Current().Destroy(object, delay);
+}
+void DestroyImmediate(Object& object) {
+  World::Current().DestroyImmediate(object);
+}
+void DontDestroyOnLoad(GameObject& object) {
+  World::Current().DontDestroyOnLoad(object);
+}
 
 GameObject* Instantiate(std::string_view name, Transform* parent) {
   World& w = World::Current();
@@ -407,6 +427,8 @@ GameObject* Instantiate(std::string_view name, Transform* parent) {
   return &w.Instantiate(*prefab, parent);
 }
 
-GameObject& Instantiate(const Prefab& prefab, Transform* parent) { return World::Current().Instantiate(prefab, parent); }
+GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
+  return World::Current().Instantiate(prefab, parent);
+}
 
 }  // namespace engine

@@ -102,7 +102,8 @@ class World {
   void OnComponentAttached(Component& component);
   void OnBehaviourEnabledChanged(Behaviour& behaviour);
   void OnActiveInHierarchyMaybeChanged(GameObject& object);
-  GameObject& TakeOwnership(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene, int index = -1);
+  GameObject& TakeOwnership(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene,
+                            int index = -1);
   std::unique_ptr<GameObject> ReleaseOwnership(GameObject& object);
   /// Destroys every object of `scene` (OnDisable, then OnDestroy).
   void DestroyScene(Scene& scene);

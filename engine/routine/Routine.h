@@ -117,7 +117,8 @@ struct WaitPredicate {
 struct WaitAsync {
   std::shared_ptr<AsyncOperation> operation;
 };
-using Wait = std::variant<std::monostate, NextFrame, EndOfFrame, WaitTime, WaitPredicate, WaitAsync, WaitForRoutine>;
+using Wait =
+    std::variant<std::monostate, NextFrame, EndOfFrame, WaitTime, WaitPredicate, WaitAsync, WaitForRoutine>;
 
 /// Records what the suspending routine waits for.
 void Suspend(Routine::Handle h, Wait wait);
@@ -139,15 +140,27 @@ Wait MakeWait(WaitForRoutine w);
 Wait MakeWait(std::shared_ptr<AsyncOperation> operation);
 }  // namespace detail
 
-inline detail::Awaiter<NextFrame> operator co_await(NextFrame w) { return {detail::MakeWait(w)}; }
-inline detail::Awaiter<EndOfFrame> operator co_await(EndOfFrame w) { return {detail::MakeWait(w)}; }
-inline detail::Awaiter<WaitForSeconds> operator co_await(WaitForSeconds w) { return {detail::MakeWait(w)}; }
+inline detail::Awaiter<NextFrame> operator co_await(NextFrame w) {
+  return {detail::MakeWait(w)};
+}
+inline detail::Awaiter<EndOfFrame> operator co_await(EndOfFrame w) {
+  return {detail::MakeWait(w)};
+}
+inline detail::Awaiter<WaitForSeconds> operator co_await(WaitForSeconds w) {
+  return {detail::MakeWait(w)};
+}
 inline detail::Awaiter<WaitForSecondsRealtime> operator co_await(WaitForSecondsRealtime w) {
   return {detail::MakeWait(w)};
 }
-inline detail::Awaiter<WaitUntil> operator co_await(WaitUntil w) { return {detail::MakeWait(std::move(w))}; }
-inline detail::Awaiter<WaitWhile> operator co_await(WaitWhile w) { return {detail::MakeWait(std::move(w))}; }
-inline detail::Awaiter<WaitForRoutine> operator co_await(WaitForRoutine w) { return {detail::MakeWait(w)}; }
+inline detail::Awaiter<WaitUntil> operator co_await(WaitUntil w) {
+  return {detail::MakeWait(std::move(w))};
+}
+inline detail::Awaiter<WaitWhile> operator co_await(WaitWhile w) {
+  return {detail::MakeWait(std::move(w))};
+}
+inline detail::Awaiter<WaitForRoutine> operator co_await(WaitForRoutine w) {
+  return {detail::MakeWait(w)};
+}
 inline detail::Awaiter<AsyncOperation> operator co_await(std::shared_ptr<AsyncOperation> op) {
   return {detail::MakeWait(std::move(op))};
 }

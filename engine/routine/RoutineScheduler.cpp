@@ -11,7 +11,9 @@ namespace engine {
 
 RoutineScheduler* RoutineScheduler::current_ = nullptr;
 
-RoutineScheduler::RoutineScheduler() : previous_(current_) { current_ = this; }
+RoutineScheduler::RoutineScheduler() : previous_(current_) {
+  current_ = this;
+}
 
 RoutineScheduler::~RoutineScheduler() {
   entries_.clear();
@@ -67,7 +69,8 @@ bool RoutineScheduler::Ready(const RoutineEntry& e, bool endOfFrame) const {
   if (!e.owner) return false;
   const int frame = Time::frameCount();
   if (endOfFrame) {
-    return std::holds_alternative<EndOfFrame>(e.wait) && !(e.suspendedAtEndOfFrame && frame == e.suspendFrame);
+    return std::holds_alternative<EndOfFrame>(e.wait) &&
+           !(e.suspendedAtEndOfFrame && frame == e.suspendFrame);
   }
   if (frame <= e.suspendFrame) return false;
   return std::visit(
@@ -121,7 +124,8 @@ void RoutineScheduler::TickEndOfFrame() {
 void RoutineScheduler::Sweep() {
   // Never destroy a frame that is executing: it is destroyed once it suspends and the tick sweeps.
   if (depth_ > 0) return;
-  std::erase_if(entries_, [](const auto& e) { return !e->running && (e->finished || e->stopped || !e->owner); });
+  std::erase_if(entries_,
+                [](const auto& e) { return !e->running && (e->finished || e->stopped || !e->owner); });
 }
 
 namespace detail {
@@ -135,16 +139,30 @@ void Suspend(Routine::Handle h, Wait wait) {
   e->leaf = h;
 }
 
-Wait MakeWait(NextFrame w) { return w; }
-Wait MakeWait(EndOfFrame w) { return w; }
-Wait MakeWait(const WaitForSeconds& w) { return WaitTime{Time::scaledTicks() + TimeState::ToTicks(w.seconds), false}; }
+Wait MakeWait(NextFrame w) {
+  return w;
+}
+Wait MakeWait(EndOfFrame w) {
+  return w;
+}
+Wait MakeWait(const WaitForSeconds& w) {
+  return WaitTime{Time::scaledTicks() + TimeState::ToTicks(w.seconds), false};
+}
 Wait MakeWait(const WaitForSecondsRealtime& w) {
   return WaitTime{Time::unscaledTicks() + TimeState::ToTicks(w.seconds), true};
 }
-Wait MakeWait(WaitUntil w) { return WaitPredicate{std::move(w.predicate), true}; }
-Wait MakeWait(WaitWhile w) { return WaitPredicate{std::move(w.predicate), false}; }
-Wait MakeWait(WaitForRoutine w) { return w; }
-Wait MakeWait(std::shared_ptr<AsyncOperation> operation) { return WaitAsync{std::move(operation)}; }
+Wait MakeWait(WaitUntil w) {
+  return WaitPredicate{std::move(w.predicate), true};
+}
+Wait MakeWait(WaitWhile w) {
+  return WaitPredicate{std::move(w.predicate), false};
+}
+Wait MakeWait(WaitForRoutine w) {
+  return w;
+}
+Wait MakeWait(std::shared_ptr<AsyncOperation> operation) {
+  return WaitAsync{std::move(operation)};
+}
 
 }  // namespace detail
 

@@ -12,7 +12,8 @@ void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
 }
 
 TEST(Quaternion, EulerRoundTripsThroughEulerAngles) {
-  const Vector3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {350, 200, 15}, {80, 10, 5}};
+  const Vector3 cases[] = {{0, 0, 0},    {30, 0, 0},     {0, 45, 0}, {0, 0, 60},
+                           {10, 20, 30}, {350, 200, 15}, {80, 10, 5}};
   for (Vector3 e : cases) {
     SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
     Quaternion q = Quaternion::Euler(e);

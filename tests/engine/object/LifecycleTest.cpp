@@ -120,8 +120,8 @@ TEST_F(Lifecycle, DestroyDuringUpdateStopsLaterCallbacksAfterTheFrame) {
   calls.clear();
   pa.onUpdate = [&] { Destroy(b); };
   StepFrames(1);
-  EXPECT_EQ(calls, (Calls{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
-                          "b.OnDisable", "b.OnDestroy"}));
+  EXPECT_EQ(calls, (Calls{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                          "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
   EXPECT_FALSE(refB);
 }
 
@@ -137,7 +137,8 @@ TEST_F(Lifecycle, DestroyImmediateDuringUpdateSkipsTheRestOfTheFrame) {
     if (refB) DestroyImmediate(*refB);
   };
   StepFrames(1);
-  EXPECT_EQ(calls, (Calls{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"}));
+  EXPECT_EQ(calls, (Calls{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.OnDisable", "b.OnDestroy",
+                          "a.LateUpdate"}));
   EXPECT_FALSE(refB);
 }
 
@@ -146,8 +147,9 @@ TEST_F(Lifecycle, ComponentAddedDuringStartStartsInTheSamePass) {
   Probe& first = Add(go, "a");
   first.onStart = [&] { Add(go, "b"); };
   StepFrames(1);
-  EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "b.Awake", "b.OnEnable", "b.Start", "a.FixedUpdate",
-                          "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  EXPECT_EQ(calls,
+            (Calls{"a.Awake", "a.OnEnable", "a.Start", "b.Awake", "b.OnEnable", "b.Start", "a.FixedUpdate",
+                   "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {

@@ -21,9 +21,8 @@ class SceneManagerTest : public testing_support::EngineFixture {
   std::vector<std::string> calls;
   SceneManager& scenes() { return world().scenes(); }
   void RegisterWith(const std::string& scene, const std::string& object) {
-    scenes().RegisterScene(scene, [this, object](Scene&) {
-      CreateGameObject(object).AddComponent<Tracked>(calls);
-    });
+    scenes().RegisterScene(scene,
+                           [this, object](Scene&) { CreateGameObject(object).AddComponent<Tracked>(calls); });
   }
 };
 

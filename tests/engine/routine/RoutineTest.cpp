@@ -56,7 +56,8 @@ TEST_F(RoutineTest, WaitsForExactScaledAndUnscaledTime) {
   host.StartCoroutine(Wait(&steps, 0.5f, false));
   host.StartCoroutine(Wait(&steps, 0.5f, true));
   StepFrames(30);
-  EXPECT_EQ(steps, (std::vector<std::string>{"done at 150"})) << "only the realtime wait runs at time scale 0";
+  EXPECT_EQ(steps, (std::vector<std::string>{"done at 150"}))
+      << "only the realtime wait runs at time scale 0";
 }
 
 TEST_F(RoutineTest, PredicateWaitsAreCheckedOnLaterFrames) {
@@ -197,7 +198,8 @@ TEST_F(RoutineTest, WaitForRoutineResumesWhenTheOtherEnds) {
   StepFrames(5);
   EXPECT_TRUE(steps.empty());
   StepFrames(1);
-  EXPECT_EQ(steps, (std::vector<std::string>{"done at 6", "after other"})) << "resumes in the frame the other ends";
+  EXPECT_EQ(steps, (std::vector<std::string>{"done at 6", "after other"}))
+      << "resumes in the frame the other ends";
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace app {
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+  CLI::App cli{
+      "Stuntline: a car-stunt driving game.\n"
+      "Modes: play in a window (default), or --headless with --frames/--seconds."};
+  Options o;
+  cli.set_version_flag("--version", std::string("stuntline ") + STUNTLINE_VERSION);
+  cli.add_flag("--headless", o.headless, "Run without a window, stepping fixed 1/60 s frames");
+  cli.add_option("--frames", o.frames, "Frames to run headless, then quit")->check(CLI::Range(0, 100000000));
+  cli.add_option("--seconds", o.seconds, "Seconds of game time to run headless, then quit")
+      ->check(CLI::Range(0.0, 1e7))
+      ->excludes("--frames");
+  cli.add_option("--data-dir", o.dataDir,
+                 "Folder for saves and preferences (default: $XDG_DATA_HOME/stuntline)");
+  cli.add_option("--seed", o.seed, "Seed of the random numbers, for reproducible runs");
+  cli.add_option("--log", o.logFile, "Also write the log to this file");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return {std::nullopt, cli.exit(e)};
+  }
+  return {o, 0};
+}
+
+}  // namespace app

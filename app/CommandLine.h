@@ -1,0 +1,27 @@
+// The stuntline command line: what to run and how.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;
+  std::optional<double> seconds;
+  std::string dataDir;
+  std::uint64_t seed = 0;
+  std::string logFile;
+};
+
+/// Parses argv. Answers the options, or the exit code when parsing ended the run (--help, --version,
+/// a bad argument — with its message printed).
+struct ParseResult {
+  std::optional<Options> options;
+  int exitCode = 0;
+};
+ParseResult ParseCommandLine(int argc, char** argv);
+
+}  // namespace app
