@@ -21,15 +21,8 @@ World::~World() {
   if (current_ == this) current_ = previous_;
 }
 
-World& World::Current() {
-  if (!current_) {
-    Debug::LogError("No engine world exists");
-    std::terminate();
-  }
-  return *current_;
-}
-
-void World::SafeCall(const std::function<void()>& fn) {
+template <class Fn>
+void World::SafeCall(Fn&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
@@ -37,6 +30,23 @@ void World::SafeCall(const std::function<void()>& fn) {
   } catch (...) {
     Debug::LogError("unknown exception in a behaviour callback");
   }
+}
+
+template <class Fn>
+void World::ForEachLive(Fn&& fn, bool requireStarted) {
+  // By index: behaviours created during the pass are appended and not started yet.
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i].get();
+    if (b && b->live_ && (b->started_ || !requireStarted)) SafeCall([&] { fn(*b); });
+  }
+}
+
+World& World::Current() {
+  if (!current_) {
+    Debug::LogError("No engine world exists");
+    std::terminate();
+  }
+  return *current_;
 }
 
 GameObject& World::Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
@@ -181,14 +191,6 @@ void World::RunPendingStarts() {
   }
 }
 
-void World::ForEachLive(const std::function<void(Behaviour&)>& fn) {
-  // By index: behaviours created during the pass are appended and not started yet.
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i].get();
-    if (b && b->live_ && b->started_) SafeCall([&] { fn(*b); });
-  }
-}
-
 void World::FixedUpdate() {
   ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
 }
@@ -200,17 +202,11 @@ void World::LateUpdate() {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i].get();
-    if (b && b->live_) SafeCall([&] { b->OnApplicationPause(paused); });
-  }
+  ForEachLive([paused](Behaviour& b) { b.OnApplicationPause(paused); }, false);
 }
 
 void World::BroadcastApplicationQuit() {
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i].get();
-    if (b && b->live_) SafeCall([&] { b->OnApplicationQuit(); });
-  }
+  ForEachLive([](Behaviour& b) { b.OnApplicationQuit(); }, false);
 }
 
 void World::Destroy(Object& object, float delay) {

@@ -95,8 +95,6 @@ class World {
   void EndOfFrame(double scaledTime);
   void BroadcastApplicationPause(bool paused);
   void BroadcastApplicationQuit();
-  /// Calls `fn` for every active and enabled behaviour (in creation order), logging what it throws.
-  void ForEachLive(const std::function<void(Behaviour&)>& fn);
 
   // Lifecycle transitions, used by GameObject, Behaviour and Transform.
   void OnComponentAttached(Component& component);
@@ -120,7 +118,12 @@ class World {
   void DestroyGameObject(GameObject& object);
   void DestroyComponent(Component& component);
   void ForEachRoot(const std::function<void(GameObject&)>& fn) const;
-  static void SafeCall(const std::function<void()>& fn);
+  /// Calls `fn` for every started, active and enabled behaviour (in creation order).
+  template <class Fn>
+  void ForEachLive(Fn&& fn, bool requireStarted = true);
+  /// Runs a behaviour callback, logging what it throws.
+  template <class Fn>
+  static void SafeCall(Fn&& fn);
 
   static World* current_;
   World* previous_;
