@@ -8,12 +8,9 @@
 
 namespace engine {
 
-Engine* Engine::current_ = nullptr;
-
 Engine::Engine() : Engine(Options{}) {}
 
-Engine::Engine(Options options) : previous_(current_) {
-  current_ = this;
+Engine::Engine(Options options) {
   Random::InitState(options.seed);
 }
 
@@ -22,15 +19,15 @@ Engine::~Engine() {
     quitSent_ = true;
     world_.BroadcastApplicationQuit();
   }
-  if (current_ == this) current_ = previous_;
 }
 
 Engine& Engine::Get() {
-  if (!current_) {
+  Engine* e = TryGet();
+  if (!e) {
     Debug::LogError("No engine exists");
     std::terminate();
   }
-  return *current_;
+  return *e;
 }
 
 void Engine::AddSystem(EngineSystem& system) {

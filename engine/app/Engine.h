@@ -13,6 +13,7 @@
 #include "engine/app/EngineSystem.h"
 #include "engine/app/Time.h"
 #include "engine/object/World.h"
+#include "engine/util/CurrentInstance.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine& Get();
-  static Engine* TryGet() { return current_; }
+  static Engine* TryGet() { return CurrentInstance<Engine>::get(); }
 
   World& world() { return world_; }
   TimeState& time() { return time_; }
@@ -50,8 +51,7 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
  private:
-  static Engine* current_;
-  Engine* previous_;
+  CurrentInstance<Engine> current_{this};
   TimeState time_;
   World world_;
   std::vector<EngineSystem*> systems_;

@@ -5,18 +5,8 @@
 
 namespace engine {
 
-TimeState* TimeState::current_ = nullptr;
-
 std::int64_t TimeState::ToTicks(double seconds) {
   return std::llround(seconds * kTicksPerSecond);
-}
-
-TimeState::TimeState() : previous_(current_) {
-  current_ = this;
-}
-
-TimeState::~TimeState() {
-  if (current_ == this) current_ = previous_;
 }
 
 void TimeState::BeginFrame(double unscaledSeconds) {

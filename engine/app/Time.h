@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/util/CurrentInstance.h"
+
 namespace engine {
 
 class TimeState {
@@ -12,11 +14,10 @@ class TimeState {
   static std::int64_t ToTicks(double seconds);
   static double ToSeconds(std::int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
 
-  TimeState();
-  ~TimeState();
+  TimeState() = default;
   TimeState(const TimeState&) = delete;
   TimeState& operator=(const TimeState&) = delete;
-  static TimeState* current() { return current_; }
+  static TimeState* current() { return CurrentInstance<TimeState>::get(); }
 
   /// Starts a frame of `unscaledSeconds` (clamped to maximumDeltaTime for scaled time).
   void BeginFrame(double unscaledSeconds);
@@ -37,8 +38,7 @@ class TimeState {
   bool inFixedStep_ = false;
 
  private:
-  static TimeState* current_;
-  TimeState* previous_;
+  CurrentInstance<TimeState> current_{this};
   double scaleRemainder_ = 0;
   std::int64_t fixedAccumulator_ = 0;
 };

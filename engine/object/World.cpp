@@ -8,17 +8,12 @@
 
 namespace engine {
 
-World* World::current_ = nullptr;
-
-World::World() : previous_(current_), scenes_(*this) {
-  current_ = this;
-}
+World::World() : scenes_(*this) {}
 
 World::~World() {
   shuttingDown_ = true;
   scenes_.Shutdown();
   graveyard_.clear();
-  if (current_ == this) current_ = previous_;
 }
 
 template <class Fn>
@@ -42,11 +37,12 @@ void World::ForEachLive(Fn&& fn, bool requireStarted) {
 }
 
 World& World::Current() {
-  if (!current_) {
+  World* w = TryCurrent();
+  if (!w) {
     Debug::LogError("No engine world exists");
     std::terminate();
   }
-  return *current_;
+  return *w;
 }
 
 GameObject& World::Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {

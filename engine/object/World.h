@@ -17,6 +17,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/util/CurrentInstance.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ class World {
   World& operator=(const World&) = delete;
 
   static World& Current();
-  static World* TryCurrent() { return current_; }
+  static World* TryCurrent() { return CurrentInstance<World>::get(); }
 
   SceneManager& scenes() { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
@@ -125,8 +126,7 @@ class World {
   template <class Fn>
   static void SafeCall(Fn&& fn);
 
-  static World* current_;
-  World* previous_;
+  CurrentInstance<World> current_{this};
   RoutineScheduler routines_;  // declared first: outlives the objects whose routines it runs
   SceneManager scenes_;
   Scene* buildTarget_ = nullptr;

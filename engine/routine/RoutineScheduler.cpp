@@ -9,15 +9,8 @@
 
 namespace engine {
 
-RoutineScheduler* RoutineScheduler::current_ = nullptr;
-
-RoutineScheduler::RoutineScheduler() : previous_(current_) {
-  current_ = this;
-}
-
 RoutineScheduler::~RoutineScheduler() {
   entries_.clear();
-  if (current_ == this) current_ = previous_;
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Object& owner) {

@@ -8,6 +8,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/util/CurrentInstance.h"
 
 namespace engine {
 
@@ -26,12 +27,12 @@ struct RoutineEntry {
 
 class RoutineScheduler {
  public:
-  RoutineScheduler();
+  RoutineScheduler() = default;
   ~RoutineScheduler();
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-  static RoutineScheduler* current() { return current_; }
+  static RoutineScheduler* current() { return CurrentInstance<RoutineScheduler>::get(); }
 
   /// Runs `routine` up to its first suspension; an empty handle when it has already ended.
   RoutineHandle Start(Routine routine, Object& owner);
@@ -51,8 +52,7 @@ class RoutineScheduler {
   void Resume(RoutineEntry& e);
   void Sweep();
 
-  static RoutineScheduler* current_;
-  RoutineScheduler* previous_;
+  CurrentInstance<RoutineScheduler> current_{this};
   std::vector<std::unique_ptr<RoutineEntry>> entries_;
   std::uint64_t nextId_ = 0;
   int depth_ = 0;
