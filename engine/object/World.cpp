@@ -11,7 +11,6 @@ namespace engine {
 World::World() : scenes_(*this) {}
 
 World::~World() {
-  shuttingDown_ = true;
   scenes_.Shutdown();
   graveyard_.clear();
 }

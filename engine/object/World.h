@@ -142,7 +142,6 @@ class World {
   std::vector<Timed> timedDestroys_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::unordered_map<std::string, Prefab> templates_;
-  bool shuttingDown_ = false;
 };
 
 // Free functions on the current world.
