@@ -1,0 +1,176 @@
+#include "engine/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+
+#include "engine/log/Debug.h"
+
+namespace engine {
+namespace {
+
+std::atomic<AtomicFile::CrashPoint> crashPoint{AtomicFile::CrashPoint::None};
+
+// Writes are rare; serialising them keeps one writer's stale-temp sweep away from another's live temp file.
+std::mutex writeMutex;
+
+bool CrashesAt(AtomicFile::CrashPoint point) {
+  AtomicFile::CrashPoint expected = point;
+  return crashPoint.compare_exchange_strong(expected, AtomicFile::CrashPoint::None);
+}
+
+std::string ErrnoText() {
+  return std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::string TempPrefix(const std::filesystem::path& path) {
+  return path.filename().string() + ".tmp.";
+}
+
+// Temp files of writes that never reached their rename (a crash) are dead weight: nothing reads them.
+void RemoveStaleTemps(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const std::string prefix = TempPrefix(path);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), error);
+  }
+}
+
+// Keeps the current file as `.bak` without ever leaving a moment with no good file on disk: a hard link keeps
+// `path` in place; where links are not supported, a rename leaves the good file under the `.bak` name
+// instead.
+bool KeepBackup(const std::filesystem::path& path) {
+  const std::filesystem::path backup = AtomicFile::BackupPath(path);
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+  if (!S_ISREG(info.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return false;
+  if (::link(path.c_str(), backup.c_str()) == 0) return true;
+  return ::rename(path.c_str(), backup.c_str()) == 0;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    Debug::LogWarning(fmt::format("AtomicFile: cannot sync folder {}: {}", folder.string(), ErrnoText()));
+  }
+  if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+  std::lock_guard lock(writeMutex);
+  const std::filesystem::path folder =
+      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  RemoveStaleTemps(path, folder);
+
+  std::string temp = (folder / (TempPrefix(path) + "XXXXXX")).string();
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    Debug::LogError(fmt::format("AtomicFile: cannot write {}: {}", path.string(), ErrnoText()));
+    return false;
+  }
+  auto fail = [&](std::string_view step) {
+    std::string reason = ErrnoText();
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    Debug::LogError(fmt::format("AtomicFile: cannot write {} ({}): {}", path.string(), step, reason));
+    return false;
+  };
+  if (!WriteAll(fd, bytes)) return fail("write");
+  if (::fsync(fd) != 0) return fail("fsync");
+  int closing = fd;
+  fd = -1;
+  if (::close(closing) != 0) return fail("close");
+  if (CrashesAt(CrashPoint::AfterTempWrite)) return false;
+  if (!KeepBackup(path)) return fail("backup");
+  if (CrashesAt(CrashPoint::AfterBackup)) return false;
+  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename");
+  SyncFolder(folder);
+  return true;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT)
+      Debug::LogError(fmt::format("AtomicFile: cannot read {}: {}", path.string(), ErrnoText()));
+    return std::nullopt;
+  }
+  auto fail = [&](const std::string& reason) {
+    ::close(fd);
+    Debug::LogError(fmt::format("AtomicFile: cannot read {}: {}", path.string(), reason));
+    return std::nullopt;
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(ErrnoText());
+  if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    return fail(fmt::format("larger than the limit of {} bytes", maxBytes));
+  }
+  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(ErrnoText());
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(filled);
+  return bytes;
+}
+
+std::optional<std::string> AtomicFile::ReadValidated(const std::filesystem::path& path,
+                                                     const Validator& validator, std::size_t maxBytes) {
+  std::optional<std::string> main = Read(path, maxBytes);
+  if (main && validator(*main, path)) return main;
+
+  const std::filesystem::path backup = BackupPath(path);
+  std::error_code error;
+  if (!std::filesystem::exists(backup, error)) return std::nullopt;
+  Debug::LogWarning(fmt::format("AtomicFile: {} is {}, reading {}", path.string(),
+                                main ? "damaged" : "missing or unreadable", backup.string()));
+  std::optional<std::string> old = Read(backup, maxBytes);
+  if (old && validator(*old, backup)) return old;
+  return std::nullopt;
+}
+
+std::filesystem::path AtomicFile::BackupPath(const std::filesystem::path& path) {
+  std::filesystem::path backup = path;
+  backup += ".bak";
+  return backup;
+}
+
+void AtomicFile::SimulateCrashForTests(CrashPoint point) {
+  crashPoint = point;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/storage/JsonStore.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/log/Debug.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+
+JsonStore::JsonStore(std::string owner, std::string defaultFileName)
+    : owner_(std::move(owner)), defaultFileName_(std::move(defaultFileName)) {}
+
+void JsonStore::Open(const std::filesystem::path& path) {
+  std::lock_guard lock(mutex_);
+  Load(path);
+}
+
+void JsonStore::Close() {
+  std::lock_guard lock(mutex_);
+  path_.reset();
+  root_ = nlohmann::json::object();
+  unsaved_ = false;
+}
+
+bool JsonStore::Save() {
+  std::lock_guard lock(mutex_);
+  if (!unsaved_) return true;
+  // Strings are stored as given; invalid UTF-8 is replaced rather than failing the whole save.
+  const std::string text = root_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!AtomicFile::Write(*path_, text)) return false;
+  unsaved_ = false;
+  return true;
+}
+
+nlohmann::json& JsonStore::Root() {
+  if (!path_) Load(DataFolder::Path() / defaultFileName_);
+  return root_;
+}
+
+void JsonStore::Load(const std::filesystem::path& path) {
+  path_ = path;
+  unsaved_ = false;
+  root_ = nlohmann::json::object();
+  auto parse = [&](std::string_view text, const std::filesystem::path& source) {
+    // nlohmann parses iteratively, but copying and writing a document recurse: refuse deep nesting up front.
+    auto limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > kMaxDepth) throw std::runtime_error(fmt::format("nested deeper than {} levels", kMaxDepth));
+      return true;
+    };
+    try {
+      nlohmann::json parsed = nlohmann::json::parse(text, limitDepth);
+      if (!parsed.is_object())
+        throw std::runtime_error(fmt::format("holds {}, not an object", parsed.type_name()));
+      root_ = std::move(parsed);
+      return true;
+    } catch (const std::exception& e) {
+      Debug::LogError(fmt::format("{}: {}: {}", owner_, source.string(), e.what()));
+      return false;
+    }
+  };
+  AtomicFile::ReadValidated(path, parse, kMaxBytes);
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/storage/SaveStore.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/log/LogCapture.h"
+#include "engine/storage/DataFolder.h"
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct Unlock {
+  std::string id;
+  int missing = 0;
+  bool operator==(const Unlock&) const = default;
+};
+STUNTLINE_RECORD(Unlock, "Unlock", id, missing)
+
+struct Progress {
+  int coins = 0;
+  std::string carId = "car_1";
+  std::vector<Unlock> unlocks;
+  bool operator==(const Progress&) const = default;
+};
+STUNTLINE_RECORD(Progress, "UserData", coins, carId, unlocks)
+
+class SaveStoreTest : public testing::Test {
+ protected:
+  SaveStoreTest() {
+    DataFolder::SetOverride(dir.path());
+    SaveStore::Open(file);
+  }
+  ~SaveStoreTest() override {
+    SaveStore::Close();
+    DataFolder::ClearOverride();
+  }
+
+  void Reopen() {
+    SaveStore::Close();
+    SaveStore::Open(file);
+  }
+
+  testing_support::TempDir dir;
+  fs::path file = dir.path() / "progress.json";
+  LogCapture log;
+};
+
+TEST_F(SaveStoreTest, SavedRecordReadsBackAfterReopening) {
+  const Progress saved{1250, "car_7", {{"car_3", 2}, {"wheel_1", 0}}};
+  ASSERT_TRUE(SaveStore::Save("user_data", saved));
+  ASSERT_TRUE(SaveStore::Save("RateCount", 4));
+
+  Reopen();
+  EXPECT_EQ(SaveStore::Load("user_data", Progress{}), saved);
+  EXPECT_EQ(SaveStore::TryLoad<int>("RateCount"), 4);
+  EXPECT_EQ(SaveStore::TryLoad<Progress>("missing"), std::nullopt);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SaveStoreTest, ValueThatDoesNotConvertAnswersDefaultAndStaysStored) {
+  const std::pair<const char*, Json> stored[] = {
+      {"another record", Json{{"$type", "Unlock"}, {"id", "car_3"}, {"missing", 2}}},
+      {"field of another kind", Json{{"$type", "UserData"}, {"coins", "lots"}}},
+      {"damaged list item",
+       Json{{"$type", "UserData"}, {"unlocks", Json::array({Json{{"$type", "Unlock"}, {"missing", 0.5}}})}}},
+      {"untagged object", Json{{"coins", 3}}},
+      {"plain value", Json(12)},
+  };
+  const Progress fallback{-1, "fallback", {}};
+  for (const auto& [name, value] : stored) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(SaveStore::Save("user_data", value));
+    log.Clear();
+
+    EXPECT_EQ(SaveStore::Load("user_data", fallback), fallback);
+    EXPECT_TRUE(log.ContainsFragment("SaveStore: key \"user_data\" does not convert: "));
+
+    ASSERT_TRUE(SaveStore::Save("other", 1));
+    Reopen();
+    EXPECT_EQ(SaveStore::TryLoad<Json>("user_data"), value);
+  }
+}
+
+TEST_F(SaveStoreTest, FieldsMissingFromAnOlderFileKeepDefaultsAndUnknownOnesAreIgnored) {
+  SaveStore::Close();
+  std::ofstream(file) << R"({"user_data": {"$type": "UserData", "coins": 40, "retiredField": [1, 2]}})";
+  SaveStore::Open(file);
+
+  const Progress loaded = SaveStore::Load("user_data", Progress{});
+  EXPECT_EQ(loaded.coins, 40);
+  EXPECT_EQ(loaded.carId, "car_1");
+  EXPECT_TRUE(loaded.unlocks.empty());
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SaveStoreTest, DeletionsAreWrittenThrough) {
+  ASSERT_TRUE(SaveStore::Save("a", 1));
+  ASSERT_TRUE(SaveStore::Save("b", 2));
+  ASSERT_TRUE(SaveStore::DeleteKey("a"));
+  Reopen();
+  EXPECT_FALSE(SaveStore::KeyExists("a"));
+  EXPECT_TRUE(SaveStore::KeyExists("b"));
+
+  ASSERT_TRUE(SaveStore::DeleteAll());
+  Reopen();
+  EXPECT_FALSE(SaveStore::KeyExists("b"));
+}
+
+TEST_F(SaveStoreTest, DamagedFileIsReadFromBackup) {
+  ASSERT_TRUE(SaveStore::Save("user_data", Progress{10, "car_1", {}}));
+  ASSERT_TRUE(SaveStore::Save("user_data", Progress{20, "car_1", {}}));
+  std::ofstream(file, std::ios::trunc) << R"({"user_data": {"$type": "Us)";
+
+  Reopen();
+  EXPECT_EQ(SaveStore::Load("user_data", Progress{}).coins, 10);
+  EXPECT_TRUE(log.ContainsFragment("SaveStore: " + file.string() + ": "));
+}
+
+TEST_F(SaveStoreTest, UsesSaveJsonInTheDataFolderWhenNothingWasOpened) {
+  SaveStore::Close();
+  ASSERT_TRUE(SaveStore::Save("user_data", Progress{}));
+  EXPECT_TRUE(fs::exists(dir.path() / "save.json"));
+}
+
+}  // namespace
+}  // namespace engine
