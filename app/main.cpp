@@ -5,6 +5,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/log/Debug.h"
+#include "engine/storage/DataFolder.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr int kDefaultHeadlessFrames = 60;
 int Run(const app::Options& options) {
   using engine::Debug::Log;
   if (!options.logFile.empty() && !engine::Debug::SetLogFile(options.logFile)) return EXIT_FAILURE;
+  if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
   if (!options.headless) Log("No window backend in this build yet: running headless");
 
   engine::Engine engine(engine::Engine::Options{options.seed});

@@ -10,6 +10,10 @@ if(STUNTLINE_SANITIZE)
                                                      -fno-sanitize-recover=all)
   target_link_options(stuntline_options INTERFACE -fsanitize=${_sanitizers})
 endif()
+# Fuzz builds instrument every project library, so the fuzzers get coverage of the code they drive.
+if(STUNTLINE_FUZZ)
+  target_compile_options(stuntline_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+endif()
 
 # stuntline_library(<name> [DEPENDS <libs>...])
 # Builds every source of the calling folder (recursively) into one static library named after it.

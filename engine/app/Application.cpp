@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/Engine.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 
@@ -18,10 +19,11 @@ bool Application::isFocused() {
   return e && !e->paused();
 }
 
-}  // namespace engine
-
-namespace engine {
 std::string Application::version() {
   return STUNTLINE_VERSION;
+}
+
+std::filesystem::path Application::persistentDataPath() {
+  return DataFolder::Path();
 }
 }  // namespace engine

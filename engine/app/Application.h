@@ -1,6 +1,7 @@
 // What game code asks of the running application: quitting, pause state, version.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,8 @@ class Application {
   static bool isPlaying();
   static bool isFocused();
   static std::string version();
+  /// The folder for saves and preferences.
+  static std::filesystem::path persistentDataPath();
 };
 
 }  // namespace engine

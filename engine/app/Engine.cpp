@@ -5,6 +5,7 @@
 
 #include "engine/app/Random.h"
 #include "engine/log/Debug.h"
+#include "engine/storage/Prefs.h"
 
 namespace engine {
 
@@ -63,6 +64,8 @@ void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   world_.BroadcastApplicationPause(paused);
+  // A paused application may be killed without a quit: keep the preferences.
+  if (paused) Prefs::Save();
 }
 
 void Engine::Quit() {
@@ -70,6 +73,7 @@ void Engine::Quit() {
   if (quitSent_) return;
   quitSent_ = true;
   world_.BroadcastApplicationQuit();
+  Prefs::Save();
 }
 
 }  // namespace engine

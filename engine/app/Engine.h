@@ -43,10 +43,11 @@ class Engine {
   void AddSystem(EngineSystem& system);
   void RemoveSystem(EngineSystem& system);
 
-  /// Application focus lost (true) or regained (false): OnApplicationPause reaches every live behaviour.
+  /// Application focus lost (true) or regained (false): OnApplicationPause reaches every live behaviour;
+  /// preferences are saved on a pause.
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
-  /// Sends OnApplicationQuit once and marks the run as over; runners stop stepping.
+  /// Sends OnApplicationQuit once, saves the preferences and marks the run as over; runners stop stepping.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
 

@@ -1,5 +1,9 @@
 #include "tests/support/EngineFixture.h"
 
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SaveStore.h"
+
 namespace testing_support {
 
 using namespace std::chrono;
@@ -7,14 +11,18 @@ using namespace std::chrono;
 EngineFixture::EngineFixture()
     // 2026-06-01 12:00:00 local: a fixed date so date-dependent code is reproducible.
     : clock_(engine::DateTime{
-          duration_cast<milliseconds>(local_days{year{2026} / June / 1}.time_since_epoch() + hours(12))}),
-      engine_(std::make_unique<engine::Engine>()) {
+          duration_cast<milliseconds>(local_days{year{2026} / June / 1}.time_since_epoch() + hours(12))}) {
+  engine::DataFolder::SetOverride(dataDir_.path());
   engine::Clock::Install(&clock_);
+  engine_ = std::make_unique<engine::Engine>();
 }
 
 EngineFixture::~EngineFixture() {
   engine_.reset();
   engine::Clock::Install(nullptr);
+  engine::Prefs::Close();
+  engine::SaveStore::Close();
+  engine::DataFolder::ClearOverride();
 }
 
 void EngineFixture::TearDown() {

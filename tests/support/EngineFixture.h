@@ -1,5 +1,5 @@
 // GoogleTest fixture for tests that need a running engine: a fresh engine and world, a temporary data
-// folder, a log capture, a manual clock, and helpers to step frames and seconds.
+// folder (prefs and saves go there), a log capture, a manual clock, and helpers to step frames and seconds.
 #pragma once
 
 #include <gtest/gtest.h>
