@@ -1,0 +1,29 @@
+#include "core/ColorExtend.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Base::ColorExtend {
+
+engine::Color SetAlpha(engine::Color color, float alpha) {
+  color.a = alpha < 0 ? 1.0f : alpha;
+  return color;
+}
+
+engine::Color32 SetAlpha(engine::Color32 color, int alpha) {
+  color.a = static_cast<std::uint8_t>(alpha < 0 ? 255 : std::min(alpha, 255));
+  return color;
+}
+
+std::string ConverterColor(engine::Color color, float alpha) {
+  color.a = alpha / 255.0f;
+  const engine::Color32 c = engine::Color32::From(color);
+  return fmt::format("{:02X}{:02X}{:02X}{:02X}", c.r, c.g, c.b, c.a);
+}
+
+std::string ConvertStringColor(std::string_view text, engine::Color color) {
+  return fmt::format("<color=#{}>{}</color>", ConverterColor(color, 255.0f), text);
+}
+
+}  // namespace Base::ColorExtend

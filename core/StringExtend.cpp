@@ -1,0 +1,33 @@
+#include "core/StringExtend.h"
+
+namespace Base::StringExtend {
+namespace {
+
+// UTF-8 of U+0130 (İ) and U+0131 (ı): the same lead byte, then these.
+constexpr char kTurkishILead = '\xC4';
+constexpr char kDottedCapitalI = '\xB0';
+constexpr char kDotlessSmallI = '\xB1';
+
+}  // namespace
+
+std::string RegexToId(std::string_view value) {
+  std::string id;
+  id.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == kTurkishILead && i + 1 < value.size() &&
+        (value[i + 1] == kDottedCapitalI || value[i + 1] == kDotlessSmallI)) {
+      id += 'i';
+      ++i;
+    } else if (c == ' ' || c == '-') {
+      id += '_';
+    } else if (c >= 'A' && c <= 'Z') {
+      id += static_cast<char>(c - 'A' + 'a');
+    } else {
+      id += c;
+    }
+  }
+  return id;
+}
+
+}  // namespace Base::StringExtend

@@ -1,0 +1,24 @@
+#include "core/StringExtend.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Base {
+namespace {
+
+TEST(StringExtend, RegexToIdLowerCasesAndJoinsWordsWithUnderscores) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Rear Bumper-Left", "rear_bumper_left"},
+      {"Nitro Boost", "nitro_boost"},
+      {"", ""},
+      {"already_an_id", "already_an_id"},
+      {"Kırmızı Araba", "kirmizi_araba"},  // dotless ı, as Turkish lower-casing of I gives it
+      {"İSTANBUL-2", "istanbul_2"},        // dotted capital İ
+      {"Spoiler \xC4", "spoiler_\xC4"},    // a cut-off UTF-8 sequence at the end is kept as it is
+  };
+  for (const auto& [value, expected] : cases) EXPECT_EQ(StringExtend::RegexToId(value), expected) << value;
+}
+
+}  // namespace
+}  // namespace Base

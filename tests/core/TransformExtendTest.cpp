@@ -1,0 +1,57 @@
+#include "core/TransformExtend.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/object/World.h"
+#include "tests/support/EngineFixture.h"
+
+namespace Base {
+namespace {
+
+using TransformExtendTest = testing_support::EngineFixture;
+
+TEST_F(TransformExtendTest, LocalRotationReadsZAbove180AsNegative) {
+  engine::Transform& t = world().CreateGameObject("Needle").transform();
+  const std::pair<float, float> cases[] = {{0, 0},     {90, 90},  {179.5f, 179.5f}, {180.5f, -179.5f},
+                                           {270, -90}, {-30, -30}};
+  for (auto [z, expected] : cases) {
+    SCOPED_TRACE(z);
+    TransformExtend::SetLocalRotation(t, {10, 20, z});
+    EXPECT_NEAR(TransformExtend::GetLocalRotation(t).z, expected, 1e-3f);
+    EXPECT_NEAR(TransformExtend::GetLocalRotation2D(t), expected, 1e-3f);
+    EXPECT_NEAR(TransformExtend::GetLocalRotation(t).x, 10, 1e-3f);
+  }
+}
+
+TEST_F(TransformExtendTest, SetLayerReachesEveryDescendantAndNothingElse) {
+  engine::GameObject& car = world().CreateGameObject("Car");
+  engine::GameObject& body = world().CreateGameObject("Body", &car.transform());
+  engine::GameObject& wheel = world().CreateGameObject("Wheel", &body.transform());
+  engine::GameObject& road = world().CreateGameObject("Road");
+
+  TransformExtend::SetLayer(car.transform(), 8);
+
+  EXPECT_EQ(car.layer, 8);
+  EXPECT_EQ(body.layer, 8);
+  EXPECT_EQ(wheel.layer, 8);
+  EXPECT_EQ(road.layer, 0);
+  EXPECT_EQ(TransformExtend::GetChilds(car.transform()), std::vector<engine::Transform*>{&body.transform()});
+}
+
+TEST_F(TransformExtendTest, SingleCoordinateSettersKeepTheOtherCoordinatesInTheirSpace) {
+  engine::Transform& parent = world().CreateGameObject("Parent").transform();
+  parent.SetPosition({10, 0, 0});
+  engine::Transform& child = world().CreateGameObject("Child", &parent).transform();
+  child.SetLocalPosition({1, 2, 3});
+
+  TransformExtend::SetX(child, 0);
+  EXPECT_EQ(child.localPosition(), (engine::Vector3{-10, 2, 3}));
+  TransformExtend::SetLocalY(child, 5);
+  TransformExtend::AddLocalZ(child, 1);
+  EXPECT_EQ(child.position(), (engine::Vector3{0, 5, 4}));
+  TransformExtend::SetScaleY(child, 2);
+  EXPECT_EQ(child.localScale(), (engine::Vector3{1, 2, 1}));
+}
+
+}  // namespace
+}  // namespace Base
