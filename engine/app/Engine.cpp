@@ -15,11 +15,9 @@ Engine::Engine(Options options) {
   Random::InitState(options.seed);
 }
 
+// The run is over before the world is torn down: OnDestroy sees Application::isPlaying() false.
 Engine::~Engine() {
-  if (!quitSent_) {
-    quitSent_ = true;
-    world_.BroadcastApplicationQuit();
-  }
+  Quit();
 }
 
 Engine& Engine::Get() {

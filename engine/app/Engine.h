@@ -25,7 +25,7 @@ class Engine {
 
   Engine();
   explicit Engine(Options options);
-  /// Sends OnApplicationQuit (unless Quit ran) and destroys every object.
+  /// Quits (unless Quit ran) and destroys every object.
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
