@@ -51,6 +51,7 @@ void Engine::Step(double unscaledSeconds) {
 
   world_.Update();
   world_.routines().Tick();
+  tweens_.Update(time_.deltaTicks, time_.unscaledDeltaTicks);
   world_.LateUpdate();
   for (EngineSystem* s : systems_) s->Render();
 

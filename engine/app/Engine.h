@@ -2,9 +2,10 @@
 //
 // Engine::Step(dt) runs one frame in this order:
 //   systems' BeginFrame (input) → pending Starts → fixed steps (behaviours' FixedUpdate, then systems'
-//   FixedStep) → pending Starts → Update → routines → tweens → LateUpdate → systems' Render →
-//   end of frame (EndOfFrame routines, timed and deferred destroys, scene loads, freeing).
-// One Engine exists at a time; constructing it makes its world and clock current.
+//   FixedStep) → pending Starts → Update → routines → tweens (scaled ones by the frame's scaled time,
+//   unscaled ones by its unscaled time) → LateUpdate → systems' Render → end of frame (EndOfFrame
+//   routines, timed and deferred destroys, scene loads, freeing).
+// One Engine exists at a time; constructing it makes its world, clock and tween manager current.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "engine/app/EngineSystem.h"
 #include "engine/app/Time.h"
 #include "engine/object/World.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/util/CurrentInstance.h"
 
 namespace engine {
@@ -35,6 +37,7 @@ class Engine {
 
   World& world() { return world_; }
   TimeState& time() { return time_; }
+  TweenManager& tweens() { return tweens_; }
 
   /// Runs one frame of `unscaledSeconds` (a headless frame is exactly 1/60 s).
   void Step(double unscaledSeconds = 1.0 / 60.0);
@@ -54,6 +57,7 @@ class Engine {
  private:
   CurrentInstance<Engine> current_{this};
   TimeState time_;
+  TweenManager tweens_;  // outlives the world, so that OnDestroy may still kill tweens by target
   World world_;
   std::vector<EngineSystem*> systems_;
   bool paused_ = false;
