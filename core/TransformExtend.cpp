@@ -1,6 +1,7 @@
 #include "core/TransformExtend.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/tween/Tweens.h"
 
 namespace Base::TransformExtend {
 namespace {
@@ -132,6 +133,40 @@ std::vector<engine::Transform*> GetChilds(const engine::Transform& t) {
   children.reserve(static_cast<std::size_t>(t.childCount()));
   for (int i = 0; i < t.childCount(); ++i) children.push_back(&t.GetChild(i));
   return children;
+}
+
+namespace {
+// One tween of the local scale toward `end` on the chosen axes; the others keep their value.
+engine::TweenHandle TweenLocalScale(engine::Transform& t, float end, bool x, bool y, float duration,
+                                    std::function<void()> actionOnDone, engine::Ease ease) {
+  engine::Ref<engine::Transform> ref(t);
+  engine::Vector3 from = t.localScale();
+  engine::Vector3 to{x ? end : from.x, y ? end : from.y, from.z};
+  engine::TweenHandle handle =
+      engine::Tweens::To([ref] { return ref ? ref->localScale() : engine::Vector3{}; },
+                         [ref](engine::Vector3 v) {
+                           if (ref) ref->SetLocalScale(v);
+                         },
+                         to, duration);
+  handle.SetEase(ease).SetTarget(engine::Ref<engine::Object>(t));
+  if (actionOnDone) handle.OnComplete(std::move(actionOnDone));
+  return handle;
+}
+}  // namespace
+
+engine::TweenHandle DOLocalScaleX(engine::Transform& t, float end, float duration,
+                                  std::function<void()> actionOnDone, engine::Ease ease) {
+  return TweenLocalScale(t, end, true, false, duration, std::move(actionOnDone), ease);
+}
+
+engine::TweenHandle DOLocalScaleY(engine::Transform& t, float end, float duration,
+                                  std::function<void()> actionOnDone, engine::Ease ease) {
+  return TweenLocalScale(t, end, false, true, duration, std::move(actionOnDone), ease);
+}
+
+engine::TweenHandle DOLocalScale(engine::Transform& t, float end, float duration,
+                                 std::function<void()> actionOnDone, engine::Ease ease) {
+  return TweenLocalScale(t, end, true, true, duration, std::move(actionOnDone), ease);
 }
 
 void SetLayer(engine::Transform& t, int layer) {

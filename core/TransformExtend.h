@@ -2,10 +2,13 @@
 // hierarchy. Scales are local; "Local" names mean the parent's space, the others world space.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/object/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace Base::TransformExtend {
 
@@ -51,6 +54,19 @@ void SetLocalRotation(engine::Transform& t, engine::Vector3 eulerAngles);
 void SetRotation2D(engine::Transform& t, float z);
 /// Replaces the local z angle, keeping x and y.
 void SetLocalRotation2D(engine::Transform& t, float z);
+
+/// Tweens the local x scale to `end`, keeping y and z; `actionOnDone` (when given) runs at the end.
+engine::TweenHandle DOLocalScaleX(engine::Transform& t, float end, float duration,
+                                  std::function<void()> actionOnDone = {},
+                                  engine::Ease ease = engine::Ease::OutQuad);
+/// Tweens the local y scale to `end`, keeping x and z.
+engine::TweenHandle DOLocalScaleY(engine::Transform& t, float end, float duration,
+                                  std::function<void()> actionOnDone = {},
+                                  engine::Ease ease = engine::Ease::OutQuad);
+/// Tweens the local x and y scale to `end`, keeping z.
+engine::TweenHandle DOLocalScale(engine::Transform& t, float end, float duration,
+                                 std::function<void()> actionOnDone = {},
+                                 engine::Ease ease = engine::Ease::OutQuad);
 
 /// The direct children, in order.
 std::vector<engine::Transform*> GetChilds(const engine::Transform& t);

@@ -53,5 +53,28 @@ TEST_F(TransformExtendTest, SingleCoordinateSettersKeepTheOtherCoordinatesInThei
   EXPECT_EQ(child.localScale(), (engine::Vector3{1, 2, 1}));
 }
 
+TEST_F(TransformExtendTest, ScaleTweensChangeOnlyTheirAxesAndCallBackWhenDone) {
+  struct Case {
+    const char* name;
+    engine::TweenHandle (*tween)(engine::Transform&, float, float, std::function<void()>, engine::Ease);
+    engine::Vector3 expected;
+  } cases[] = {{"x", &TransformExtend::DOLocalScaleX, {2, 3, 4}},
+               {"y", &TransformExtend::DOLocalScaleY, {1, 2, 4}},
+               {"xy", &TransformExtend::DOLocalScale, {2, 2, 4}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Transform& t = world().CreateGameObject(c.name).transform();
+    t.SetLocalScale({1, 3, 4});
+    int done = 0;
+    c.tween(
+        t, 2, 0.25f, [&] { ++done; }, engine::Ease::Linear);
+    StepFrames(14);
+    EXPECT_EQ(done, 0);
+    StepFrames(1);
+    EXPECT_EQ(t.localScale(), c.expected);
+    EXPECT_EQ(done, 1);
+  }
+}
+
 }  // namespace
 }  // namespace Base
