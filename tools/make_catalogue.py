@@ -31,11 +31,12 @@ def item(tag, item_type, index, entry, **extra):
 
 
 def sub_missions(season, level):
-    """One to three sub-missions; targets grow slowly with the level."""
+    """One or two sub-missions; targets grow slowly with the level."""
     pool = [(NITRO_PICKUP, 2 + level // 3), (AIR_TIME, 2.0 + 0.5 * level), (PERFECT_LEVEL, 1),
             (RACE_TIME, 55.0 + 4 * level + 10 * season), (OBSTACLE_CRASH, 3 + level), (DRIFT, 2.0 + 0.5 * level),
             (NITRO_METER, 100.0 + 20 * level)]
-    count = 1 + (level + season) % 3
+    # Two at most: 3 main stars and one per sub-mission make the 5 a level can give.
+    count = 1 + (level + season) % 2
     start = (level * 2 + season) % len(pool)
     return [record("SubMissionGameData", missionType=pool[(start + k) % len(pool)][0],
                    missionValue=float(pool[(start + k) % len(pool)][1])) for k in range(count)]

@@ -89,7 +89,7 @@ TEST_F(CatalogueTest, ShippedCatalogueHoldsEveryInvariant) {
       EXPECT_EQ(level.mainMission.missionType, MainMissionGameData::EMainMissionType::Time) << level.name;
       EXPECT_TRUE(t[0] < t[1] && t[1] < t[2]) << level.name;
       EXPECT_GE(level.subMission.size(), 1u) << level.name;
-      EXPECT_LE(level.subMission.size(), 3u) << level.name;
+      EXPECT_LE(3 + level.subMission.size(), 5u) << level.name << ": a level gives at most 5 stars";
     }
   }
 }
