@@ -36,6 +36,11 @@ bool JsonStore::Save() {
   return true;
 }
 
+std::filesystem::path JsonStore::Path() {
+  std::lock_guard lock(mutex_);
+  return path_ ? *path_ : DataFolder::Path() / defaultFileName_;
+}
+
 nlohmann::json& JsonStore::Root() {
   if (!path_) Load(DataFolder::Path() / defaultFileName_);
   return root_;

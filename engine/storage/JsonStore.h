@@ -44,6 +44,8 @@ class JsonStore {
   }
   /// Writes the document atomically when it has unsaved changes; false when the write fails.
   bool Save();
+  /// The file of the current document (the default file when nothing was opened yet).
+  std::filesystem::path Path();
 
  private:
   nlohmann::json& Root();

@@ -39,6 +39,8 @@ class SaveStore {
   }
 
   static bool KeyExists(const std::string& key);
+  /// The file the store reads and writes.
+  static std::filesystem::path Path() { return Store().Path(); }
   /// Removes `key` and writes the file; false when the write fails.
   static bool DeleteKey(const std::string& key);
   /// Removes every key and writes the file; false when the write fails.

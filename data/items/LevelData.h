@@ -1,0 +1,44 @@
+// The player level record of the profile: progress inside the current level and what fills it.
+// Distinct from the catalogue level Base::Brimwood::LevelData.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/storage/Record.h"
+
+namespace Base {
+
+struct LevelData {
+  float _process = 0;
+  std::int32_t _level = 1;
+  std::int32_t levelMax = 10;
+  std::int32_t processBase = 1000;
+  std::int32_t processStep = 0;
+  float processScale = 1;
+
+  float process() const { return _process; }
+  void process(float value) {
+    if (value != _process) _process = value;
+  }
+  std::int32_t level() const { return std::min(_level, levelMax); }
+  /// Stored unclamped.
+  void level(std::int32_t value) { _level = value; }
+  float processComplete() const {
+    return static_cast<float>(processBase) +
+           std::floor(processScale * static_cast<float>(processStep * level()));
+  }
+  float currentProcessPercent() const { return process() / processComplete(); }
+  bool isLevelUp() const { return currentProcessPercent() >= 1; }
+  bool isLevelMax() const { return false; }
+  /// Only when the level is full: the rest carries over, and `_level` may pass levelMax by one.
+  void LevelUp() {
+    if (!isLevelUp()) return;
+    process(process() - processComplete());
+    _level = level() + 1;
+  }
+};
+STUNTLINE_RECORD(LevelData, "LevelData", _process, _level, levelMax, processBase, processStep, processScale)
+
+}  // namespace Base

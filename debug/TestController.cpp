@@ -1,0 +1,37 @@
+#include "debug/TestController.h"
+
+#include "data/catalogue/GameDataManager.h"
+#include "data/progress/UserDataManager.h"
+#include "debug/DebugMode.h"
+
+namespace Base {
+
+using Brimwood::GameDataManager;
+using Brimwood::UserDataManager;
+
+void TestController::OnToggle(bool on) {
+  DebugMode::Count(on ? DebugMode::kUnlockCount : DebugMode::kUnlockCount + 1);
+}
+
+void TestController::OnDropDown(int index) {
+  if (drivingPreset) drivingPreset(index);
+}
+
+void TestController::UnlockAllLevel() {
+  for (const Brimwood::RampData& season : GameDataManager::Instance()->rampDatas.rampDatas) {
+    if (UserDataManager::Instance()->GetUserRampSeason(season.seasonID) == nullptr) continue;
+    UserDataManager::Instance()->SetHighestRampSeasonLevel(season.seasonID,
+                                                           static_cast<int>(season.levelDatas.size()));
+  }
+}
+
+void TestController::AddMoney() {
+  UserDataManager::Instance()->UpdateUserCoin(999999);
+}
+
+void TestController::UnlockJumpLevel() {
+  UserDataManager::Instance()->SetHighestJumpModeLevel(
+      static_cast<int>(GameDataManager::Instance()->jumpModeDatas.levelDatas.size()));
+}
+
+}  // namespace Base
