@@ -1,6 +1,5 @@
-// A view into the world: projection settings, the pixel size of what it renders into, and the
-// conversion of world points to screen pixels. Looks along its transform's forward (+Z), up +Y.
-// Camera::main() is the first enabled camera tagged "MainCamera", else the first enabled camera.
+// A view into the world: projection, the pixel size of what it renders into, and world points to
+// screen pixels. Looks along its transform's forward (+Z), up +Y.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -13,6 +12,7 @@ namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor };
 
+/// Camera::main() is the first enabled camera tagged "MainCamera", else the first enabled camera.
 class Camera final : public Behaviour {
  public:
   /// Vertical field of view in degrees.

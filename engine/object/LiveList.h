@@ -1,6 +1,5 @@
-// The behaviours of one kind that are active and enabled, in the order they became so. A behaviour
-// adds itself in OnEnable and removes itself in OnDisable, so systems that visit every frame (the
-// renderer) need not search the hierarchy. Main thread only.
+// The behaviours of one kind that are active and enabled, in the order they became so, for systems
+// that visit them every frame (the renderer) without searching the hierarchy.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 namespace engine {
 
+/// A behaviour adds itself in OnEnable and removes itself in OnDisable. Main thread only.
 template <class T>
 class LiveList {
  public:

@@ -1,7 +1,5 @@
 // A soft dark ellipse cast straight down from its object's origin onto whatever lies below (ground,
-// ramps), fading with the drop. Put it on an object whose origin is at the bottom of what it shadows,
-// e.g. a "shadow" child at a car's wheel contacts. Renderers on its own object and below it in the
-// hierarchy do not receive it. At most Renderer's kMaxBlobShadows show, the nearest to the camera.
+// ramps), fading with the drop.
 #pragma once
 
 #include "engine/math/Vector.h"
@@ -10,6 +8,9 @@
 
 namespace engine {
 
+/// Put it on an object whose origin is at the bottom of what it shadows, e.g. a "shadow" child at a
+/// car's wheel contacts. Renderers on its own object and below it do not receive it. At most
+/// DrawList::kMaxBlobShadows show in a frame, the nearest to the camera.
 class BlobShadow final : public Behaviour {
  public:
   /// Width along the object's X and length along its Z, in metres; turns with the object's yaw.

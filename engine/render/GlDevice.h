@@ -1,6 +1,5 @@
-// Draws DrawLists with OpenGL: the sky, lit meshes, blended meshes, particles and interface quads,
-// in that order, into an offscreen target that is then shown in the window or read back. Needs the
-// context it was made in to be current whenever it is used or destroyed.
+// Draws DrawLists with OpenGL (sky, lit meshes, blended meshes, particles, interface quads, in that
+// order) into an offscreen target that is then shown in the window or read back.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +15,7 @@
 
 namespace engine {
 
+/// Needs the context it was made in to be current whenever it is used or destroyed.
 class GlDevice {
  public:
   /// Loads the entry points and builds the programs; throws std::runtime_error saying what failed.

@@ -1,6 +1,5 @@
 // The OpenGL 3.3 core entry points the renderer calls, loaded through the context's GetProcAddress
-// (SDL or EGL, same code). Declared with plain C types so that no GL header leaves the renderer's
-// implementation files; GlFunctions.cpp checks every signature against <GL/glcorearb.h>.
+// (SDL or EGL, same code).
 #pragma once
 
 #include <cstddef>
@@ -82,6 +81,8 @@ namespace engine {
 /// Looks up a GL entry point by name in the current context ("glClear"); nullptr when missing.
 using GlProcLoader = void* (*)(const char* name);
 
+/// Declared with plain C types so that no GL header leaves the renderer's implementation files;
+/// GlFunctions.cpp checks every signature against <GL/glcorearb.h>.
 struct GlFunctions {
 #define STUNTLINE_GL_DECLARE(ret, name, params) ret(*name) params = nullptr;
   STUNTLINE_GL_FUNCTIONS(STUNTLINE_GL_DECLARE)

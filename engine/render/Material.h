@@ -1,6 +1,5 @@
-// How a surface looks: named colour properties ("_Color" is the base colour, "_EmissionColor" adds
-// light of its own) and an optional texture multiplied with the base colour. A base colour with alpha
-// below 1 is drawn blended, after the opaque surfaces.
+// How a surface looks: named colour properties ("_Color" the base colour, "_EmissionColor" light of
+// its own) and an optional texture multiplied with the base colour.
 #pragma once
 
 #include <map>
@@ -13,6 +12,7 @@
 
 namespace engine {
 
+/// A base colour with alpha below 1 is drawn blended, after the opaque surfaces.
 class Material {
  public:
   static constexpr std::string_view kColor = "_Color";

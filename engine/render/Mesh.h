@@ -1,6 +1,5 @@
-// Triangle geometry on the CPU: vertices with normals and texture coordinates, and indices. Immutable
-// once made, shared between renderers through shared_ptr; the renderer uploads it on first use.
-// Triangles are wound so that cross(b - a, c - a) points out of the front face.
+// Triangle geometry on the CPU: vertices with normals and texture coordinates, and indices. Immutable,
+// shared between renderers through shared_ptr; the renderer uploads it on first use.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +16,7 @@ struct Vertex {
   Vector2 uv;
 };
 
+/// Triangles are wound so that cross(b - a, c - a) points out of the front face.
 class Mesh {
  public:
   /// Three indices a triangle; indices past the vertices leave the mesh empty (logged).

@@ -1,7 +1,5 @@
-// A short burst of particles (pick-ups, crashes, landings): Play() throws `count` soft round quads
-// out from the object's position; they fly in world space under gravity, shrink and fade over their
-// lifetime, driven by the engine's scaled time. Its random numbers are its own, so bursts never
-// change the game's random sequence.
+// A short burst of particles (pick-ups, crashes, landings): soft round quads thrown out from the
+// object, flying in world space under gravity and fading over their lifetime.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +12,8 @@
 
 namespace engine {
 
+/// Advanced by the engine's scaled time in Update. Its random numbers are its own, so bursts never
+/// change the game's random sequence.
 class ParticleBurst final : public Behaviour {
  public:
   struct Particle {

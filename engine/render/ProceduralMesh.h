@@ -1,6 +1,5 @@
-// The low-poly shapes the game is built from, made in code with flat (per-face) normals. Closed shapes
-// are watertight. Box, cylinder, sphere, capsule and plane are centred on the origin (Y up); ramps and
-// the loop start at the origin on the ground and run along +Z.
+// The low-poly shapes the game is built from, made in code with flat (per-face) normals; closed
+// shapes are watertight.
 #pragma once
 
 #include <memory>
@@ -10,6 +9,8 @@
 
 namespace engine::ProceduralMesh {
 
+/// Box, cylinder, sphere, capsule and plane are centred on the origin (Y up); ramps and the loop start
+/// at the origin on the ground and run along +Z.
 std::shared_ptr<const Mesh> Box(Vector3 size = Vector3::one());
 /// A straight ramp: width `size.x`, rising from 0 at z = 0 to `size.y` at z = `size.z`.
 std::shared_ptr<const Mesh> Wedge(Vector3 size = {4, 1.5f, 6});

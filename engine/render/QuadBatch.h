@@ -1,6 +1,5 @@
 // Flat quads in screen pixels (origin at the bottom-left, y up), drawn over the 3D frame in the order
-// given: the interface draws through it. The renderer empties it at the start of every frame, so a
-// quad is drawn in the frame it was given in (and in captures taken before the next frame).
+// given: the interface draws through it.
 #pragma once
 
 #include <memory>
@@ -12,6 +11,8 @@
 
 namespace engine {
 
+/// The renderer empties it at the start of every frame, so a quad is drawn in the frame it was given
+/// in (and in captures taken before the next frame).
 class QuadBatch {
  public:
   struct Quad {

@@ -1,9 +1,5 @@
-// The engine system that draws the world: each frame, the main camera's view of every enabled
-// MeshRenderer, blob shadow and particle burst, then the quad batch on top, through its backend.
-// Offscreen and null backends show no frames, so they draw only when captured.
-//
-// The engine owns no GL context: the app or a test fixture builds a Renderer with the backend it
-// wants and adds it with Engine::AddSystem (and removes it before the Renderer goes).
+// The engine system that draws the world: each frame, the main camera's view of the enabled mesh
+// renderers, blob shadows and particles, then the quad batch on top, through its backend.
 #pragma once
 
 #include <memory>
@@ -19,6 +15,9 @@ namespace engine {
 class Camera;
 class GlDevice;
 
+/// Offscreen and null backends show no frames, so they draw only when captured. The engine owns no
+/// GL context: the app or a test fixture builds a Renderer with the backend it wants and adds it with
+/// Engine::AddSystem (and removes it before the Renderer goes).
 class Renderer final : public EngineSystem {
  public:
   /// Makes the GL device on the backend's context; when that fails it logs why and draws nothing.

@@ -1,6 +1,5 @@
-// Engine fixture with a Renderer added as a system: offscreen (EGL) by default, so tests can capture
-// pictures. Tests that need pixels start with REQUIRE_PIXELS(): it skips them, saying why, on a machine
-// without Mesa's EGL.
+// Engine fixture with an offscreen (EGL) Renderer added as a system, so tests can capture pictures;
+// REQUIRE_PIXELS() skips a test, saying why, on a machine without Mesa's EGL.
 #pragma once
 
 #include <filesystem>
