@@ -68,6 +68,12 @@ void Renderer::Render() {
 
 Image Renderer::Capture(const Camera& camera, int scale) {
   scale = std::max(scale, 1);
+  if (camera.pixelWidth() > kMaxCaptureSize / scale || camera.pixelHeight() > kMaxCaptureSize / scale) {
+    Debug::LogError("A capture of " + std::to_string(camera.pixelWidth()) + "x" +
+                    std::to_string(camera.pixelHeight()) + " at scale " + std::to_string(scale) +
+                    " is too large");
+    return Image();
+  }
   const int width = camera.pixelWidth() * scale, height = camera.pixelHeight() * scale;
   if (!device_) return Image(width, height);
   backend_->MakeCurrent();

@@ -41,8 +41,12 @@ class Renderer final : public EngineSystem {
   /// Draws and shows the frame when the backend shows frames.
   void Render() override;
 
+  /// Largest capture side in pixels.
+  static constexpr int kMaxCaptureSize = 16384;
+
   /// Renders `camera` into an offscreen target of its pixel size × `scale` and reads it back (the
-  /// quad batch included when the camera renders to the screen). Blank when nothing draws pixels.
+  /// quad batch included when the camera renders to the screen). Blank when nothing draws pixels;
+  /// empty (logged) past kMaxCaptureSize or when the GPU refuses the size.
   Image Capture(const Camera& camera, int scale = 1);
 
  private:

@@ -34,6 +34,8 @@ TEST_F(NullRendererTest, DrawsNothingButCapturesKeepTheirSize) {
     EXPECT_EQ(image.height(), 300 * scale);
     EXPECT_EQ(image.GetPixel(10, 10), Color32(0, 0, 0, 0));
   }
+  EXPECT_TRUE(Capture(camera, 1000).empty());
+  EXPECT_TRUE(log().ContainsFragment("too large"));
 }
 
 TEST_F(NullRendererTest, QuadsLastUntilTheNextFrameBegins) {
