@@ -1,0 +1,15 @@
+#include "engine/app/Screen.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int Screen::width_ = Screen::kDefaultWidth;
+int Screen::height_ = Screen::kDefaultHeight;
+
+void Screen::SetSize(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+}
+
+}  // namespace engine

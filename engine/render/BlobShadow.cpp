@@ -1,0 +1,10 @@
+#include "engine/render/BlobShadow.h"
+
+namespace engine {
+
+LiveList<BlobShadow>& BlobShadow::Live() {
+  static LiveList<BlobShadow> live;
+  return live;
+}
+
+}  // namespace engine
