@@ -16,7 +16,8 @@ EventLog::~EventLog() {
 
 void EventLog::Append(nlohmann::ordered_json entry) {
   // Invalid UTF-8 from a caller is replaced rather than losing the line.
-  const std::string line = entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  const std::string line =
+      entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
   std::lock_guard lock(mutex_);
   entries_.push_back(std::move(entry));
   if (!file_ && !failed_) {

@@ -18,7 +18,8 @@ using nlohmann::json;
   throw std::invalid_argument(where + ": " + reason);
 }
 
-const json& Object(const json& value, const std::string& where, std::initializer_list<std::string_view> keys) {
+const json& Object(const json& value, const std::string& where,
+                   std::initializer_list<std::string_view> keys) {
   if (!value.is_object()) Fail(where, "expected an object");
   for (const auto& [key, _] : value.items()) {
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) Fail(where, "unknown key '" + key + "'");
@@ -50,7 +51,8 @@ Latency ReadLatency(const json& value, const std::string& where) {
   Object(value, where, {"frames", "seconds", "unscaledSeconds"});
   if (value.size() != 1) Fail(where, "expected one of frames, seconds, unscaledSeconds or \"never\"");
   if (value.contains("frames")) return Latency::Frames(Integer(value["frames"], where + ".frames", 0, kMax));
-  if (value.contains("seconds")) return Latency::Seconds(Number(value["seconds"], where + ".seconds", 0, kMax));
+  if (value.contains("seconds"))
+    return Latency::Seconds(Number(value["seconds"], where + ".seconds", 0, kMax));
   return Latency::UnscaledSeconds(Number(value["unscaledSeconds"], where + ".unscaledSeconds", 0, kMax));
 }
 
@@ -108,14 +110,13 @@ void ReadScripts(ServiceSettings& settings, const std::string& service, const js
 
 ServiceSettings ServiceSettings::Parse(const json& document) {
   ServiceSettings s;
-  Object(document, "services.json",
-         {"analytics", "remoteConfig", "messaging", "attribution", "device"});
+  Object(document, "services.json", {"analytics", "remoteConfig", "messaging", "attribution", "device"});
   if (document.contains("analytics"))
     ReadScripts(s, "analytics", Object(document["analytics"], "analytics", {"scripts"}));
   if (document.contains("remoteConfig")) {
-    const json& r = Object(document["remoteConfig"], "remoteConfig",
-                           {"scripts", "source", "throttleFetches", "throttleWindowSeconds", "maxBytes",
-                            "timeoutSeconds"});
+    const json& r = Object(
+        document["remoteConfig"], "remoteConfig",
+        {"scripts", "source", "throttleFetches", "throttleWindowSeconds", "maxBytes", "timeoutSeconds"});
     ReadScripts(s, "remoteConfig", r);
     if (r.contains("source")) s.remoteConfig.source = Text(r["source"], "remoteConfig.source");
     if (r.contains("throttleFetches"))
@@ -147,17 +148,20 @@ ServiceSettings ServiceSettings::Parse(const json& document) {
     }
   }
   if (document.contains("device")) {
-    const json& d =
-        Object(document["device"], "device", {"scripts", "reachability", "deviceId", "advertisingId", "model"});
+    const json& d = Object(document["device"], "device",
+                           {"scripts", "reachability", "deviceId", "advertisingId", "model"});
     ReadScripts(s, "device", d);
     if (d.contains("reachability")) {
       auto r = device::ParseReachability(Text(d["reachability"], "device.reachability"));
-      if (!r) Fail("device.reachability", "expected NotReachable, ReachableViaCarrierDataNetwork or "
-                   "ReachableViaLocalAreaNetwork");
+      if (!r)
+        Fail("device.reachability",
+             "expected NotReachable, ReachableViaCarrierDataNetwork or "
+             "ReachableViaLocalAreaNetwork");
       s.device.reachability = *r;
     }
     if (d.contains("deviceId")) s.device.deviceId = Text(d["deviceId"], "device.deviceId");
-    if (d.contains("advertisingId")) s.device.advertisingId = Text(d["advertisingId"], "device.advertisingId");
+    if (d.contains("advertisingId"))
+      s.device.advertisingId = Text(d["advertisingId"], "device.advertisingId");
     if (d.contains("model")) s.device.model = Text(d["model"], "device.model");
   }
   return s;

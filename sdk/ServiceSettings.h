@@ -52,7 +52,8 @@ class ServiceSettings {
 
   /// The built-in values: every operation succeeds at once on its own default thread.
   ServiceSettings() = default;
-  /// assets/settings/services.json. A missing or malformed file logs one line and answers the built-in values.
+  /// assets/settings/services.json. A missing or malformed file logs one line and answers the built-in
+  /// values.
   static ServiceSettings Load();
   static ServiceSettings LoadFile(const std::filesystem::path& path);
   /// Reads a document over the built-in values; throws std::invalid_argument naming the bad key.

@@ -7,7 +7,8 @@
 
 namespace sdk {
 
-Services::Services(ServiceSettings settings) : settings_(std::move(settings)), scheduler_(engine::Engine::Get()) {}
+Services::Services(ServiceSettings settings)
+    : settings_(std::move(settings)), scheduler_(engine::Engine::Get()) {}
 
 Services::~Services() {
   scheduler_.Shutdown();

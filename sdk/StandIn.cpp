@@ -23,7 +23,8 @@ StandIn::StandIn(std::string name, ServiceContext& context, std::initializer_lis
 
 Script& StandIn::script(std::string_view operation) {
   auto it = scripts_.find(operation);
-  if (it == scripts_.end()) throw std::out_of_range(name_ + " has no operation '" + std::string(operation) + "'");
+  if (it == scripts_.end())
+    throw std::out_of_range(name_ + " has no operation '" + std::string(operation) + "'");
   return it->second;
 }
 
@@ -39,8 +40,9 @@ void StandIn::Deliver(std::string_view operation, const Outcome& outcome, std::f
 
 Task<> StandIn::RunTask(std::string_view operation, nlohmann::ordered_json arguments,
                         std::function<void(const Task<>&)> done) {
-  return RunTask<std::monostate>(operation, std::move(arguments), std::move(done),
-                                 [](const Outcome&) { return std::optional<std::monostate>(std::monostate{}); });
+  return RunTask<std::monostate>(operation, std::move(arguments), std::move(done), [](const Outcome&) {
+    return std::optional<std::monostate>(std::monostate{});
+  });
 }
 
 }  // namespace sdk

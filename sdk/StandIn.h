@@ -49,7 +49,8 @@ class StandIn {
   virtual ~StandIn() = default;
 
   /// Records a call as "<service>.<operation>".
-  void Record(std::string_view operation, nlohmann::ordered_json arguments = nlohmann::ordered_json::object());
+  void Record(std::string_view operation,
+              nlohmann::ordered_json arguments = nlohmann::ordered_json::object());
   /// Delivers `callback` after `outcome`'s latency in `operation`'s delivery mode, `work` first on a worker.
   void Deliver(std::string_view operation, const Outcome& outcome, std::function<void()> callback,
                std::function<void()> work = {});

@@ -74,7 +74,8 @@ void Analytics::LogEvent(std::string_view name, const std::vector<Parameter>& pa
     if (auto bad = NameProblem(p.name, kMaxNameLength)) {
       problem = "parameter '" + p.name + "' has " + *bad;
     } else if (auto* text = std::get_if<std::string>(&p.value); text && text->size() > kMaxTextValueLength) {
-      problem = "parameter '" + p.name + "' is longer than " + std::to_string(kMaxTextValueLength) + " characters";
+      problem =
+          "parameter '" + p.name + "' is longer than " + std::to_string(kMaxTextValueLength) + " characters";
     }
   }
   if (problem) {

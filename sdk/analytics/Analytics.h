@@ -33,7 +33,8 @@ class Analytics final : public StandIn {
 
   /// Success answers Available; a failure answers the unavailable status its code names (UnavailableOther
   /// for any other code); a cancel finishes the task without a result.
-  Task<DependencyStatus> CheckAndFixDependenciesAsync(std::function<void(const Task<DependencyStatus>&)> done);
+  Task<DependencyStatus> CheckAndFixDependenciesAsync(
+      std::function<void(const Task<DependencyStatus>&)> done);
 
   /// While off, events are received (and recorded) but not kept. On at start.
   void SetAnalyticsCollectionEnabled(bool enabled);

@@ -10,8 +10,8 @@ namespace sdk::attribution {
 namespace {
 
 bool IsDevKey(std::string_view key) {
-  return key.size() == 22 &&
-         std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  return key.size() == 22 && std::all_of(key.begin(), key.end(),
+                                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 nlohmann::ordered_json ToJson(const Attribution::Values& values) {

@@ -6,7 +6,11 @@
 
 namespace sdk::device {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2
+};
 
 std::string_view ReachabilityName(NetworkReachability reachability);
 std::optional<NetworkReachability> ParseReachability(std::string_view name);

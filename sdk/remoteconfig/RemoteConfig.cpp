@@ -68,8 +68,8 @@ RemoteConfig::RemoteConfig(ServiceContext& context, const device::Device& device
 void RemoteConfig::SetSource(std::string_view source) {
   RemoteSource parsed = RemoteSource::FromText(source);
   if (parsed.kind() == RemoteSource::Kind::Invalid) {
-    engine::Debug::LogError("[remoteConfig] source '" + parsed.Describe() + "' refused: " +
-                            parsed.invalidReason() + "; every fetch will fail");
+    engine::Debug::LogError("[remoteConfig] source '" + parsed.Describe() +
+                            "' refused: " + parsed.invalidReason() + "; every fetch will fail");
   }
   std::lock_guard lock(mutex_);
   source_ = std::move(parsed);
@@ -90,7 +90,8 @@ Task<> RemoteConfig::SetDefaultsAsync(Defaults defaults, std::function<void(cons
                                  });
 }
 
-Task<> RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(const Task<>&)> done) {
+Task<> RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration,
+                                std::function<void(const Task<>&)> done) {
   Record("FetchAsync", {{"cacheExpirationSeconds", cacheExpiration.count()}});
   Outcome outcome = script("FetchAsync").Next();
   const engine::DateTime now = engine::Clock::LocalNow();
@@ -103,11 +104,11 @@ Task<> RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::funct
     switch (static_cast<FetchFailureCode>(outcome.code)) {
       case FetchFailureCode::Error:
         *result = FetchResult::Answered(LastFetchStatus::Failure, FetchFailureReason::Error,
-                                          "scripted error " + outcome.message);
+                                        "scripted error " + outcome.message);
         break;
       case FetchFailureCode::Throttled:
         *result = FetchResult::Answered(LastFetchStatus::Failure, FetchFailureReason::Throttled, "throttled",
-                                          now + window);
+                                        now + window);
         break;
       case FetchFailureCode::Pending:
         *result = FetchResult::Answered(LastFetchStatus::Pending, FetchFailureReason::None, "pending");
@@ -125,7 +126,7 @@ Task<> RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::funct
       *result = FetchResult::Answered(LastFetchStatus::Failure, FetchFailureReason::Error, "no network");
     } else if (static_cast<int>(sourceReads_.size()) >= settings_.throttleFetches) {
       *result = FetchResult::Answered(LastFetchStatus::Failure, FetchFailureReason::Throttled, "throttled",
-                                     sourceReads_.front() + window);
+                                      sourceReads_.front() + window);
     } else {
       sourceReads_.push_back(now);
       work = [result, source = source_, maxBytes = settings_.maxBytes, timeout = settings_.timeoutSeconds] {
@@ -143,7 +144,8 @@ Task<> RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::funct
 
   // The three fetch-status codes are answers of a finished fetch, not faults of the task.
   Outcome taskOutcome = outcome;
-  if (outcome.result == Outcome::Result::Failure && outcome.code >= static_cast<int>(FetchFailureCode::Error) &&
+  if (outcome.result == Outcome::Result::Failure &&
+      outcome.code >= static_cast<int>(FetchFailureCode::Error) &&
       outcome.code <= static_cast<int>(FetchFailureCode::Pending))
     taskOutcome.result = Outcome::Result::Success;
   Task<> task;

@@ -5,7 +5,7 @@
 namespace sdk::remoteconfig {
 
 std::optional<std::map<std::string, std::string>> RemoteDocument::Parse(std::string_view bytes,
-                                                                       std::string& error) {
+                                                                        std::string& error) {
   using nlohmann::json;
   // Anything below the top level is discarded while parsing, so hostile nesting costs nothing.
   bool nested = false;

@@ -51,8 +51,7 @@ RemoteSource RemoteSource::FromText(std::string_view text) {
     s.invalidReason_ = "the URL is longer than " + std::to_string(kMaxUrlLength) + " characters";
   } else if (text.size() == scheme + 3) {
     s.invalidReason_ = "the URL has no host";
-  } else if (std::any_of(text.begin(), text.end(),
-                         [](unsigned char c) { return c <= ' ' || c == 0x7f; })) {
+  } else if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) {
     s.invalidReason_ = "the URL holds spaces or control characters";
   }
   if (!s.invalidReason_.empty()) s.kind_ = Kind::Invalid;
