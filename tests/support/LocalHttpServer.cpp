@@ -60,7 +60,8 @@ void LocalHttpServer::Answer(int client) {
   ++requests_;
   // "GET /path HTTP/1.1"
   const std::size_t start = request.find(' ') + 1;
-  const std::string path = request.substr(start, request.find(' ', start) - start);
+  const std::string target = request.substr(start, request.find(' ', start) - start);
+  const std::string path = target.substr(0, target.find('?'));
   std::string status = "404 Not Found";
   std::string body = "not found";
   {

@@ -1,5 +1,5 @@
 // A tiny HTTP/1.0 server on 127.0.0.1 for tests of code that downloads: it serves fixed bodies by path
-// (404 for any other path) from one thread, one connection at a time, until destroyed.
+// (404 for any other path; a query is ignored) from one thread, one connection at a time, until destroyed.
 #pragma once
 
 #include <atomic>
