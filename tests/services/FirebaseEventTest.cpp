@@ -26,8 +26,10 @@ TEST(FirebaseEventTest, OddSpellingsAreKeptAsSent) {
 }
 
 TEST(FirebaseEventTest, PerLevelPrefixesComposeIntoTheLevelEventNames) {
-  EXPECT_EQ(FirebaseEvent::LEVEL_WIN_EVENT + "_" + std::to_string(0) + "_" + std::to_string(3), "level_win__0_3");
-  EXPECT_EQ(FirebaseEvent::LEVEL_START_EVENT + std::to_string(0) + "_" + std::to_string(3), "level_start_0_3");
+  EXPECT_EQ(FirebaseEvent::LEVEL_WIN_EVENT + "_" + std::to_string(0) + "_" + std::to_string(3),
+            "level_win__0_3");
+  EXPECT_EQ(FirebaseEvent::LEVEL_START_EVENT + std::to_string(0) + "_" + std::to_string(3),
+            "level_start_0_3");
   EXPECT_EQ(FirebaseEvent::DO_FETCH_REMOTE_DATA_EVENT_PREFIX + "Checking", "DoFetchRemoteData_Checking");
 }
 
