@@ -20,6 +20,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Folder for saves and preferences (default: $XDG_DATA_HOME/stuntline)");
   cli.add_option("--seed", o.seed, "Seed of the random numbers, for reproducible runs");
   cli.add_option("--log", o.logFile, "Also write the log to this file");
+  cli.add_option("--remote-config", o.remoteConfig,
+                 "Remote configuration source: a JSON file or an http:// URL (default: remote_config.json in "
+                 "the data folder)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

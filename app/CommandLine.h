@@ -14,6 +14,8 @@ struct Options {
   std::string dataDir;
   std::uint64_t seed = 0;
   std::string logFile;
+  /// Where remote configuration is fetched from: a file or an http:// URL (empty: the data folder's file).
+  std::string remoteConfig;
 };
 
 /// Parses argv. Answers the options, or the exit code when parsing ended the run (--help, --version,

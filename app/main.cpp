@@ -1,11 +1,13 @@
 // Entry point of the stuntline binary: parses the command line, boots the engine and runs it.
 #include <cstdlib>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/DataFolder.h"
+#include "sdk/Services.h"
 
 namespace {
 
@@ -18,6 +20,9 @@ int Run(const app::Options& options) {
   if (!options.headless) Log("No window backend in this build yet: running headless");
 
   engine::Engine engine(engine::Engine::Options{options.seed});
+  sdk::ServiceSettings serviceSettings = sdk::ServiceSettings::Load();
+  if (!options.remoteConfig.empty()) serviceSettings.remoteConfig.source = options.remoteConfig;
+  sdk::Services services(std::move(serviceSettings));
   engine::HeadlessRunner runner(engine);
   int frames = options.seconds ? runner.RunSeconds(*options.seconds)
                                : runner.RunFrames(options.frames.value_or(kDefaultHeadlessFrames));

@@ -16,8 +16,8 @@ ParseResult Parse(std::vector<std::string> args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  ParseResult r =
-      Parse({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "7", "--log", "out.log"});
+  ParseResult r = Parse({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "7", "--log",
+                         "out.log", "--remote-config", "http://127.0.0.1:8080/remote_config.json"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->frames, 30);
@@ -25,6 +25,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
   EXPECT_EQ(r.options->seed, 7u);
   EXPECT_EQ(r.options->logFile, "out.log");
+  EXPECT_EQ(r.options->remoteConfig, "http://127.0.0.1:8080/remote_config.json");
 }
 
 TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {

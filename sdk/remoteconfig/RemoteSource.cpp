@@ -1,0 +1,132 @@
+#include "sdk/remoteconfig/RemoteSource.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <system_error>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+
+namespace sdk::remoteconfig {
+namespace {
+
+struct Sink {
+  std::string bytes;
+  std::size_t maxBytes = 0;
+  bool tooLarge = false;
+};
+
+std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  const std::size_t n = size * count;
+  if (sink->bytes.size() + n > sink->maxBytes) {
+    sink->tooLarge = true;
+    return 0;  // makes libcurl stop with a write error
+  }
+  sink->bytes.append(data, n);
+  return n;
+}
+
+}  // namespace
+
+RemoteSource RemoteSource::FromText(std::string_view text) {
+  RemoteSource s;
+  s.text_ = text;
+  if (text.empty()) return s;
+  auto scheme = text.find("://");
+  if (scheme == std::string_view::npos) {
+    s.kind_ = Kind::File;
+    return s;
+  }
+  s.kind_ = Kind::Http;
+  std::string lowerScheme(text.substr(0, scheme));
+  std::transform(lowerScheme.begin(), lowerScheme.end(), lowerScheme.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lowerScheme != "http") {
+    s.invalidReason_ = "only http:// URLs are fetched";
+  } else if (text.size() > kMaxUrlLength) {
+    s.invalidReason_ = "the URL is longer than " + std::to_string(kMaxUrlLength) + " characters";
+  } else if (text.size() == scheme + 3) {
+    s.invalidReason_ = "the URL has no host";
+  } else if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) {
+    s.invalidReason_ = "the URL holds spaces or control characters";
+  }
+  if (!s.invalidReason_.empty()) s.kind_ = Kind::Invalid;
+  return s;
+}
+
+std::string RemoteSource::Describe() const {
+  switch (kind_) {
+    case Kind::DataFolderFile:
+      return (engine::DataFolder::Path() / kDataFolderFile).string();
+    case Kind::File:
+      return text_;
+    case Kind::Http:
+    case Kind::Invalid:
+      return text_.substr(0, std::min(text_.find('?'), std::size_t{200}));
+  }
+  return text_;
+}
+
+void RemoteSource::InitHttp() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+RemoteSource::Body RemoteSource::Read(std::size_t maxBytes, double timeoutSeconds) const {
+  switch (kind_) {
+    case Kind::DataFolderFile:
+      return ReadFile(engine::DataFolder::Path() / kDataFolderFile, maxBytes);
+    case Kind::File:
+      return ReadFile(text_, maxBytes);
+    case Kind::Http:
+      return ReadHttp(maxBytes, timeoutSeconds);
+    case Kind::Invalid:
+      return {std::nullopt, invalidReason_};
+  }
+  return {std::nullopt, "unknown source"};
+}
+
+RemoteSource::Body RemoteSource::ReadFile(const std::filesystem::path& path, std::size_t maxBytes) const {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {std::nullopt, "no such file"};
+  if (std::filesystem::file_size(path, ec) > maxBytes)
+    return {std::nullopt, "larger than " + std::to_string(maxBytes) + " bytes"};
+  std::optional<std::string> bytes = engine::AtomicFile::Read(path, maxBytes);
+  if (!bytes) return {std::nullopt, "unreadable"};
+  return {std::move(bytes), {}};
+}
+
+RemoteSource::Body RemoteSource::ReadHttp(std::size_t maxBytes, double timeoutSeconds) const {
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) return {std::nullopt, "libcurl could not start"};
+  Sink sink;
+  sink.maxBytes = maxBytes;
+  char errorText[CURL_ERROR_SIZE] = {};
+  const long timeoutMs = static_cast<long>(timeoutSeconds * 1000);
+  CURL* c = curl.get();
+  curl_easy_setopt(c, CURLOPT_URL, text_.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // signals do not mix with worker threads
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+  curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Write);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+  const CURLcode result = curl_easy_perform(c);
+  if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+    return {std::nullopt, "larger than " + std::to_string(maxBytes) + " bytes"};
+  if (result != CURLE_OK) return {std::nullopt, *errorText ? errorText : curl_easy_strerror(result)};
+  long status = 0;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  if (status != 200) return {std::nullopt, "HTTP status " + std::to_string(status)};
+  return {std::move(sink.bytes), {}};
+}
+
+}  // namespace sdk::remoteconfig
