@@ -15,6 +15,9 @@ template <class... Fns>
 struct Overloaded : Fns... {
   using Fns::operator()...;
 };
+// clang 14 (the fuzz builds) does not deduce aggregate template arguments without a guide.
+template <class... Fns>
+Overloaded(Fns...) -> Overloaded<Fns...>;
 
 struct NamedAxis {
   std::string_view name;
