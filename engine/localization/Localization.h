@@ -1,6 +1,7 @@
-// The interface's string tables, one per language, read from assets/localization/<code>.json:
-// {"name": "French", "enabled": true, "strings": {"mainMenu.play": "Jouer", …}}.
+// The interface's string tables, one per language, with the current language and its change event.
 //
+// Tables are assets/localization/<code>.json:
+// {"name": "French", "enabled": true, "strings": {"mainMenu.play": "Jouer", …}}.
 // A language is named by its code ("fr") or its name ("French", what the game's language buttons
 // carry), case-insensitively; a regional code falls back to its language ("fr-CA", "fr_CA" → "fr").
 // Disabled languages are not available. The current language starts as English. Get falls back to the

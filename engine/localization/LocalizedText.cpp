@@ -1,6 +1,7 @@
 #include "engine/localization/LocalizedText.h"
 
 #include "engine/localization/Localization.h"
+#include "engine/object/GameObject.h"
 
 namespace engine {
 

@@ -1,6 +1,8 @@
-// Fades and gates a whole subtree: alpha multiplies the drawn colours, interactable gates the widgets,
-// blocksRaycasts lets pointer hits through when false. Groups cascade down the hierarchy; a group with
-// ignoreParentGroups stops the cascade from above. Only enabled groups count.
+// Fades and gates a whole subtree of the interface.
+//
+// alpha multiplies the drawn colours, interactable gates the widgets, blocksRaycasts false lets pointer
+// hits through. Groups cascade down the hierarchy; a group with ignoreParentGroups stops the cascade
+// from above. Only enabled groups count.
 #pragma once
 
 #include "engine/object/Behaviour.h"

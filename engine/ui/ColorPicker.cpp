@@ -43,10 +43,6 @@ void ColorPicker::SetColor(Color c) {
   Apply(hsv, c.a);
 }
 
-void ColorPicker::SetAlpha(float alpha) {
-  Apply(hsv_, alpha);
-}
-
 void ColorPicker::PickAt(Vector2 screen) {
   bool dragging = dragging_ != Area::None;
   if (!dragging || dragging_ == Area::Hue) {

@@ -1,6 +1,8 @@
-// Picks a colour as hue, saturation and value: pressing or dragging in the saturation/value area sets
-// saturation (left to right) and value (bottom to top); in the hue strip it sets hue (bottom to top).
-// The area's Image is tinted to the pure hue so a white-to-black overlay sprite reads as the square.
+// Picks a colour as hue, saturation and value from a saturation/value area and a hue strip.
+//
+// Pressing or dragging in the area sets saturation (left to right) and value (bottom to top); in the
+// strip it sets hue (bottom to top). The area's Image is tinted to the pure hue so a white-to-black
+// overlay sprite reads as the square.
 #pragma once
 
 #include "engine/event/Event.h"
@@ -19,11 +21,9 @@ class ColorPicker : public Selectable {
 
   ColorUtility::Hsv hsv() const { return hsv_; }
   Color color() const { return ColorUtility::HsvToRgb(hsv_, alpha_); }
-  float alpha() const { return alpha_; }
-  /// Each clamps to [0, 1] and raises onValueChanged when the colour changes.
+  /// Both clamp to [0, 1] and raise onValueChanged when the colour changes; SetColor takes its alpha.
   void SetHsv(ColorUtility::Hsv hsv);
   void SetColor(Color color);
-  void SetAlpha(float alpha);
 
   void OnPointerDown(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;

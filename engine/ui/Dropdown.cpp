@@ -40,11 +40,6 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
   Apply(value_, true);
 }
 
-void Dropdown::AddOptions(const std::vector<std::string>& options) {
-  options_.insert(options_.end(), options.begin(), options.end());
-  Apply(value_, true);
-}
-
 void Dropdown::SetValue(int index) {
   Apply(index, true);
 }

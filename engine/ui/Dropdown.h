@@ -1,6 +1,8 @@
-// A choice among text options. A click opens a list below the widget with one button per option
-// ("Item 0", "Item 1", … under "Dropdown List"), drawn above everything; choosing one sets value and
-// closes it, and a click anywhere else (on the full-screen "Blocker") closes it unchanged.
+// A choice among text options, picked from a list that opens below the widget.
+//
+// The list ("Dropdown List", one button per option: "Item 0", "Item 1", …) is drawn above everything;
+// choosing one sets value and closes it, and a click anywhere else (on the full-screen "Blocker")
+// closes it unchanged.
 #pragma once
 
 #include <string>
@@ -23,8 +25,6 @@ class Dropdown : public Selectable {
 
   const std::vector<std::string>& options() const { return options_; }
   void SetOptions(std::vector<std::string> options);
-  void AddOptions(const std::vector<std::string>& options);
-  void ClearOptions() { SetOptions({}); }
 
   int value() const { return value_; }
   /// Clamped to the options; raises onValueChanged when it changes.

@@ -1,5 +1,6 @@
-// Turns pointer input into widget events. The application (or a test) injects presses, moves and
-// releases in screen pixels (origin lower left, y up); each is hit-tested against the canvases' graphics
+// Turns pointer input, injected in screen pixels by the application or a test, into widget events.
+//
+// Presses, moves and releases (origin lower left, y up) are hit-tested against the canvases' graphics
 // from the top: layers by sorting order, then later siblings over earlier ones. A graphic takes the hit
 // when it is live, a raycast target, inside its rectangle and under no canvas group that lets raycasts
 // through; what it hits, it hides from everything below, even when no handler takes the press.
@@ -29,9 +30,6 @@ class EventSystem : public Behaviour {
   void PointerMove(Vector2 screenPoint);
   void PointerUp(Vector2 screenPoint);
 
-  bool pointerPressed() const { return pressed_; }
-  /// The handler that took the press, while pressed.
-  Behaviour* pressedHandler() const { return pressedHandler_.get(); }
   /// Instance id of the handler the last release clicked (0: none). An id rather than a handle,
   /// because a click may destroy its own handler (a list item closing its list).
   int lastClickedId() const { return lastClickedId_; }

@@ -1,6 +1,7 @@
-// Font metrics for laying text out without a window: DejaVu Sans and DejaVu Sans Bold read with
-// stb_truetype. Sizes are em sizes in the caller's units. A missing font file is logged once and
-// measured with fixed proportions, so layout still works.
+// Font metrics for laying text out without a window: DejaVu Sans and DejaVu Sans Bold via stb_truetype.
+//
+// Sizes are em sizes in the caller's units. A missing font file is logged once and measured with fixed
+// proportions, so layout still works.
 #pragma once
 
 #include <filesystem>

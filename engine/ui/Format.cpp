@@ -392,9 +392,9 @@ std::string Format::Composite(std::string_view format, std::initializer_list<Arg
       break;
     }
     std::string_view item = format.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view itemFormat;
     if (std::size_t colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      itemFormat = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     int alignment = 0;
@@ -410,7 +410,7 @@ std::string Format::Composite(std::string_view format, std::initializer_list<Arg
       fail("refers to a missing argument");
       out += format.substr(i, close - i + 1);
     } else {
-      std::string text = args.begin()[index].Render(spec);
+      std::string text = args.begin()[index].Render(itemFormat);
       std::size_t width = static_cast<std::size_t>(std::abs(alignment));
       if (text.size() < width) {
         if (alignment > 0)

@@ -2,7 +2,6 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -10,10 +9,6 @@ namespace engine::ui {
 
 RectTransform* Graphic::rectTransform() const {
   return dynamic_cast<RectTransform*>(&transform());
-}
-
-Canvas* Graphic::canvas() const {
-  return gameObject().GetComponentInParent<Canvas>();
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {

@@ -11,7 +11,6 @@
 
 namespace engine::ui {
 
-class Canvas;
 class RectTransform;
 
 class Graphic : public Behaviour {
@@ -27,8 +26,6 @@ class Graphic : public Behaviour {
 
   /// The element's rect transform; nullptr (logged once on Awake) on an object without one.
   RectTransform* rectTransform() const;
-  /// The nearest canvas above (or on) this object, or nullptr.
-  Canvas* canvas() const;
   /// Whether `screenPoint` lies inside the element's rectangle.
   bool Raycast(Vector2 screenPoint) const;
 

@@ -1,8 +1,9 @@
-// The shared arithmetic of the horizontal and vertical groups: children in a row or a column with
-// spacing between them. Along the main axis each child gets its minimum, grows towards its preferred
-// size as room allows, then shares what is left by flexible size; across it, a child fills the padded
-// rectangle when flexible (or when the group forces expansion), else takes its preferred size.
-// Without child size control, children keep their own sizes and are only placed.
+// The shared arithmetic of the horizontal and vertical groups: children in a row or a column.
+//
+// Along the main axis each child gets its minimum, grows towards its preferred size as room allows,
+// then shares what is left by flexible size; across it, a child fills the padded rectangle when
+// flexible (or when the group forces expansion), else takes its preferred size. Without child size
+// control, children keep their own sizes and are only placed.
 #pragma once
 
 #include "engine/ui/LayoutGroup.h"

@@ -1,6 +1,8 @@
-// Base of the layout groups: places the active children of its element (those not ignoring layout)
-// inside the padding, aligned by childAlignment, and reports the size they need to fitters and to
-// an enclosing group. Placed children are anchored to their parent's upper-left corner.
+// Base of the layout groups: places the active children of its element and reports what they need.
+//
+// Children that ignore layout are left alone; the rest are placed inside the padding, aligned by
+// childAlignment, and anchored to their parent's upper-left corner. The sizes they need go to fitters
+// and to an enclosing group.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,7 @@
-// What a component tells the layout system about its element's size along an axis: minimum, preferred
-// and flexible (share of spare room). A negative value means "no opinion"; among the sources on one
-// object the highest priority with an opinion wins, ties take the largest value.
+// What a component tells the layout system about its element's size along an axis.
+//
+// Sizes are minimum, preferred and flexible (share of spare room). A negative value means "no opinion";
+// among the sources on one object the highest priority with an opinion wins, ties take the largest.
 #pragma once
 
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,5 @@
 // Implemented by components that take pointer input (widgets, or game components on interface objects).
+//
 // The EventSystem sends every event of a press to the first live handler found from the hit graphic up
 // through its parents; a handler that does not accept the pointer (a non-interactable widget) swallows
 // the press without reacting.

@@ -1,4 +1,5 @@
 // The rich-text subset of labels: <b>…</b>, <color=#RRGGBB[AA]>…</color> and <size=N>…</size>, nested.
+//
 // A tag that is unknown, malformed or closes something other than the innermost open tag stays as
 // literal text; a tag left open runs to the end.
 #pragma once

@@ -1,6 +1,7 @@
-// Base of the widgets a player presses (Button, Toggle, Slider, Dropdown, ColorPicker): the
-// interactable flag, gated by canvas groups, and the colour-tint transition of its target graphic
-// (normal, highlighted, pressed, disabled), with an optional scale while pressed.
+// Base of the widgets a player presses (Button, Toggle, Slider, Dropdown, ColorPicker).
+//
+// It holds the interactable flag, gated by canvas groups, and the colour-tint transition of its target
+// graphic (normal, highlighted, pressed, disabled), with an optional scale while pressed.
 #pragma once
 
 #include "engine/math/Color.h"

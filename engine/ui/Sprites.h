@@ -1,6 +1,7 @@
-// What the interface knows of a sprite by name: its size in pixels and its 9-slice borders. The code
-// that makes the sprites (the renderer, the asset tools) registers them; an unknown sprite still draws,
-// but cannot keep its aspect or slice.
+// What the interface knows of a sprite by name: its size in pixels and its 9-slice borders.
+//
+// The code that makes the sprites (the renderer, the asset tools) registers them; an unknown sprite
+// still draws, but cannot keep its aspect or slice.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
-// A label: text in DejaVu Sans (or Bold) laid out in the element's rectangle, with the rich-text subset
-// of RichText. It reports its measured size to layout groups and fitters, and raises onLayoutChanged
-// whenever a change may alter that size.
+// A label: text in DejaVu Sans (or Bold) laid out in the element's rectangle.
+//
+// It takes the rich-text subset of RichText, reports its measured size to layout groups and fitters,
+// and raises onLayoutChanged whenever a change may alter that size.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
-// Binds a controller's fields to the widgets of a built layout by path ("Panel/Buttons/BtnPlay",
-// relative to the layout's root). A missing object or component fails loudly: Find logs an error and
-// throws std::runtime_error naming the path, so a screen never runs half wired. TryFind is for
-// widgets a controller treats as optional.
+// Binds a controller's fields to the widgets of a built layout by path ("Panel/Buttons/BtnPlay").
+//
+// Paths are relative to the layout's root. A missing object or component fails loudly: Find logs an
+// error and throws std::runtime_error naming the path, so a screen never runs half wired. TryFind is
+// for widgets a controller treats as optional.
 #pragma once
 
 #include <string_view>

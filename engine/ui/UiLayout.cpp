@@ -84,8 +84,8 @@ class Builder {
     }
     json merged = WithStyle(node, where);
     std::string name = NameOf(merged);
-    std::string path = where.empty() ? name : where + "/" + name;
-    UiNodeReader n(merged, source_, path.empty() ? where + "/?" : path);
+    std::string shown = name.empty() ? "?" : name;
+    UiNodeReader n(merged, source_, where.empty() ? shown : where + "/" + shown);
     if (!n.String("name") || name.empty()) {
       n.Error("has no name");
       name = "Node";

@@ -1,6 +1,8 @@
-// Typed reading of one node of a layout file. Every problem is logged as
-// "UiLayout: <file>: node '<path>': <problem>" and the field is left at its default, so a bad field
-// never stops the rest of the screen from building. Fields never read are reported as unknown.
+// Typed reading of one node of a layout file, reporting every problem by file and node path.
+//
+// Problems are logged as "UiLayout: <file>: node '<path>': <problem>" and the field keeps its default,
+// so a bad field never stops the rest of the screen from building. Fields never read are reported as
+// unknown.
 #pragma once
 
 #include <initializer_list>

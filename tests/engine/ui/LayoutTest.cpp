@@ -112,7 +112,11 @@ TEST_F(LayoutTest, UncontrolledChildrenKeepTheirSizeAndFollowTheAlignment) {
   group.childAlignment = TextAnchor::MiddleCenter;
   Element("A", row, {50, 40});
   Element("B", row, {30, 60});
-  LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+  // One group by hand, the way a refresher recomputes a group without a full rebuild.
+  group.CalculateLayoutInputHorizontal();
+  group.SetLayoutHorizontal();
+  group.CalculateLayoutInputVertical();
+  group.SetLayoutVertical();
   Rect top = Rt(row.gameObject()).worldRect();
   ExpectRect(static_cast<RectTransform&>(row.GetChild(0)).worldRect(), {150, top.y + 30, 50, 40});
   ExpectRect(static_cast<RectTransform&>(row.GetChild(1)).worldRect(), {220, top.y + 20, 30, 60});
