@@ -1,8 +1,10 @@
 #include "engine/localization/Localization.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/log/Debug.h"

@@ -26,11 +26,12 @@ void Stretch(RectTransform& rt) {
   rt.SetAnchoredPosition({0, 0});
 }
 
-/// A layer of its own above the screens.
+/// A layer of its own above the screens, out of reach of any layout group of its parent.
 void OwnLayer(GameObject& go, int order) {
   auto& c = go.AddComponent<Canvas>();
   c.overrideSorting = true;
   c.sortingOrder = order;
+  go.AddComponent<LayoutElement>().ignoreLayout = true;
 }
 
 }  // namespace
