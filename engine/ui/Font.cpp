@@ -1,0 +1,93 @@
+#include "engine/ui/Font.h"
+
+#include <stb_truetype.h>
+
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/log/Debug.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+// DejaVu Sans's own proportions, used when the file is missing.
+constexpr float kFallbackAdvance = 0.6f;
+constexpr float kFallbackAscent = 0.928f;
+constexpr float kFallbackLineHeight = 1.164f;
+
+}  // namespace
+
+struct Font::Impl {
+  std::vector<unsigned char> bytes;
+  stbtt_fontinfo info{};
+  bool loaded = false;
+  float unitScale = 0;  // font units per em → 1
+  float ascent = kFallbackAscent;
+  float lineHeight = kFallbackLineHeight;
+  mutable std::unordered_map<char32_t, int> glyphs;
+
+  int Glyph(char32_t cp) const {
+    auto it = glyphs.find(cp);
+    if (it == glyphs.end()) it = glyphs.emplace(cp, stbtt_FindGlyphIndex(&info, static_cast<int>(cp))).first;
+    return it->second;
+  }
+};
+
+Font::Font(std::filesystem::path path) : path_(std::move(path)), impl_(std::make_unique<Impl>()) {
+  std::ifstream in(path_, std::ios::binary);
+  impl_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const unsigned char* data = impl_->bytes.data();
+  if (impl_->bytes.empty() || !stbtt_InitFont(&impl_->info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
+    Debug::LogError("Font: cannot read '" + path_.string() + "'; text is measured with fixed proportions");
+    impl_->bytes.clear();
+    return;
+  }
+  impl_->loaded = true;
+  impl_->unitScale = stbtt_ScaleForMappingEmToPixels(&impl_->info, 1.0f);
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
+  impl_->ascent = static_cast<float>(ascent) * impl_->unitScale;
+  impl_->lineHeight = static_cast<float>(ascent - descent + gap) * impl_->unitScale;
+}
+
+Font::~Font() = default;
+
+const Font& Font::Get(bool bold) {
+  static const Font regular(std::filesystem::path(kFontFolder) / "DejaVuSans.ttf");
+  static const Font boldFace(std::filesystem::path(kFontFolder) / "DejaVuSans-Bold.ttf");
+  return bold ? boldFace : regular;
+}
+
+std::span<const unsigned char> Font::data() const {
+  return impl_->bytes;
+}
+
+bool Font::loaded() const {
+  return impl_->loaded;
+}
+
+float Font::Advance(char32_t codepoint, float size) const {
+  if (!impl_->loaded) return kFallbackAdvance * size;
+  int advance = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(&impl_->info, impl_->Glyph(codepoint), &advance, &bearing);
+  return static_cast<float>(advance) * impl_->unitScale * size;
+}
+
+float Font::Kerning(char32_t left, char32_t right, float size) const {
+  if (!impl_->loaded) return 0;
+  int kern = stbtt_GetGlyphKernAdvance(&impl_->info, impl_->Glyph(left), impl_->Glyph(right));
+  return static_cast<float>(kern) * impl_->unitScale * size;
+}
+
+float Font::Ascent(float size) const {
+  return impl_->ascent * size;
+}
+
+float Font::LineHeight(float size) const {
+  return impl_->lineHeight * size;
+}
+
+}  // namespace engine::ui

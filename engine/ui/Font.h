@@ -1,0 +1,39 @@
+// Font metrics for laying text out without a window: DejaVu Sans and DejaVu Sans Bold via stb_truetype.
+//
+// Sizes are em sizes in the caller's units. A missing font file is logged once and measured with fixed
+// proportions, so layout still works.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace engine::ui {
+
+class Font {
+ public:
+  static const Font& Get(bool bold);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  /// The font file's bytes (empty when it could not be read), for the renderer's glyph rasteriser.
+  std::span<const unsigned char> data() const;
+  bool loaded() const;
+
+  float Advance(char32_t codepoint, float size) const;
+  /// Extra advance between `left` and `right` when they stand side by side.
+  float Kerning(char32_t left, char32_t right, float size) const;
+  float Ascent(float size) const;
+  /// Baseline to baseline.
+  float LineHeight(float size) const;
+
+ private:
+  explicit Font(std::filesystem::path path);
+  struct Impl;
+  std::filesystem::path path_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::ui

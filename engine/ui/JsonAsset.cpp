@@ -1,0 +1,24 @@
+#include "engine/ui/JsonAsset.h"
+
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
+
+namespace engine::ui {
+
+std::optional<nlohmann::json> JsonAsset::Read(std::string_view relative, std::string_view who) {
+  std::optional<std::string> text = Resources::ReadText(relative);
+  if (!text) {
+    Debug::LogError(std::string(who) + ": " + std::string(relative) + ": cannot be read");
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    Debug::LogError(std::string(who) + ": " + std::string(relative) + ": malformed JSON: " + e.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace engine::ui
