@@ -15,6 +15,7 @@ Engine::Engine() : Engine(Options{}) {}
 Engine::Engine(Options options) : previous_(current_) {
   current_ = this;
   Random::InitState(options.seed);
+  AddSystem(physics_);
 }
 
 Engine::~Engine() {

@@ -1,10 +1,11 @@
-// The engine: owns the world, the clock and the systems, and runs frames.
+// The engine: owns the world, the clock, the physics world and the systems, and runs frames.
 //
 // Engine::Step(dt) runs one frame in this order:
 //   systems' BeginFrame (input) → pending Starts → fixed steps (behaviours' FixedUpdate, then systems'
-//   FixedStep) → pending Starts → Update → routines → tweens → LateUpdate → systems' Render →
-//   end of frame (EndOfFrame routines, timed and deferred destroys, scene loads, freeing).
-// One Engine exists at a time; constructing it makes its world and clock current.
+//   FixedStep: first the physics step with its contact callbacks) → pending Starts → Update →
+//   routines → tweens → LateUpdate → systems' Render → end of frame (EndOfFrame routines, timed and
+//   deferred destroys, scene loads, freeing).
+// One Engine exists at a time; constructing it makes its world, clock and physics world current.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "engine/app/EngineSystem.h"
 #include "engine/app/Time.h"
 #include "engine/object/World.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -34,6 +36,7 @@ class Engine {
 
   World& world() { return world_; }
   TimeState& time() { return time_; }
+  PhysicsWorld& physics() { return physics_; }
 
   /// Runs one frame of `unscaledSeconds` (a headless frame is exactly 1/60 s).
   void Step(double unscaledSeconds = 1.0 / 60.0);
@@ -54,6 +57,8 @@ class Engine {
   Engine* previous_;
   TimeState time_;
   World world_;
+  // After the world, so it goes first: the world's teardown then sends no contact exits.
+  PhysicsWorld physics_;
   std::vector<EngineSystem*> systems_;
   bool paused_ = false;
   bool quitRequested_ = false;
