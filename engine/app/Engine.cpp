@@ -13,6 +13,7 @@ Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options) {
   Random::InitState(options.seed);
+  AddSystem(physics_);
 }
 
 // The run is over before the world is torn down: OnDestroy sees Application::isPlaying() false.

@@ -1,11 +1,13 @@
-// The engine: owns the world, the clock and the systems, and runs frames.
+// The engine: owns the world, the clock, the physics world and the systems, and runs frames.
 //
 // Engine::Step(dt) runs one frame in this order:
 //   systems' BeginFrame (input) → pending Starts → fixed steps (behaviours' FixedUpdate, then systems'
-//   FixedStep) → pending Starts → Update → routines → tweens (scaled ones by the frame's scaled time,
-//   unscaled ones by its unscaled time) → LateUpdate → systems' Render → end of frame (EndOfFrame
-//   routines, timed and deferred destroys, scene loads, freeing).
-// One Engine exists at a time; constructing it makes its world, clock and tween manager current.
+//   FixedStep: first the physics step with its contact callbacks) → pending Starts → Update →
+//   routines → tweens (scaled ones by the frame's scaled time, unscaled ones by its unscaled time) →
+//   LateUpdate → systems' Render → end of frame (EndOfFrame routines, timed and deferred destroys,
+//   scene loads, freeing).
+// One Engine exists at a time; constructing it makes its world, clock, tween manager and physics world
+// current.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "engine/app/EngineSystem.h"
 #include "engine/app/Time.h"
 #include "engine/object/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/util/CurrentInstance.h"
 
@@ -38,6 +41,7 @@ class Engine {
   World& world() { return world_; }
   TimeState& time() { return time_; }
   TweenManager& tweens() { return tweens_; }
+  PhysicsWorld& physics() { return physics_; }
 
   /// Runs one frame of `unscaledSeconds` (a headless frame is exactly 1/60 s).
   void Step(double unscaledSeconds = 1.0 / 60.0);
@@ -59,6 +63,8 @@ class Engine {
   TimeState time_;
   TweenManager tweens_;  // outlives the world, so that OnDestroy may still kill tweens by target
   World world_;
+  // After the world, so it goes first: the world's teardown then sends no contact exits.
+  PhysicsWorld physics_;
   std::vector<EngineSystem*> systems_;
   bool paused_ = false;
   bool quitRequested_ = false;
