@@ -33,6 +33,11 @@ class ItemDatas {
   T* favorite();
   void SetChanged(T& data) { OnChanged(data); }
   T* GetById(const std::string& id);
+  /// The first element with that id, with no fallback; nullptr when absent.
+  T* TryGetById(const std::string& id) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const T& e) { return e.id == id; });
+    return it == list.end() ? nullptr : &*it;
+  }
   T* GetByname(const std::string& name);
   /// With `itemData`: a random element of another id whose unlock flag equals `isUnlocked`; without: the
   /// first such element; else the current element.
