@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/items/NamedTemplate.h"
 #include "data/stage/GameMode.h"
 #include "data/stage/Mission.h"
 #include "data/stage/StageLevelData.h"
@@ -24,6 +25,8 @@ struct StageLevel : StageLevelData {
   Mission* GetMission(std::int32_t value);
   /// The value of the current mission's first reward of `type`; 0 without either.
   float GetRewardValue(std::int32_t type) const;
+  /// The level scene's template: the named template of `id`; nullptr (logged) when absent.
+  const engine::Prefab* Template() const { return NamedTemplate(id); }
   /// Whether the level plays in `mode` (All matches every mode).
   bool Plays(GameMode wanted) const { return wanted == GameMode::All || mode == wanted; }
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/items/NamedTemplate.h"
 #include "data/vehicle/PaintDatas.h"
 #include "data/vehicle/VehicleData.h"
 #include "data/vehicle/WheelDatas.h"
@@ -50,6 +51,8 @@ struct VehicleBase : VehicleData {
   PaintBase* paintTemplate(PaintDatas& paints) { return Attached(paints, paint()); }
 
   void SetUpgradeChanged(UpgradeItem& item) { OnUpgradeChanged(item); }
+  /// The model: the named template of `id`; nullptr (logged) when absent.
+  const engine::Prefab* Template() const { return NamedTemplate(id); }
 
  private:
   UpgradeItem* Stat(const char* id);

@@ -4,6 +4,7 @@
 
 #include "data/vehicle/GlassDatas.h"
 #include "data/vehicle/VehicleDatas.h"
+#include "engine/object/World.h"
 #include "engine/storage/Prefs.h"
 #include "tests/support/EngineFixture.h"
 
@@ -157,9 +158,9 @@ TEST(VehicleDatasTest, OwnershipLockingAndTheSaveList) {
   EXPECT_EQ(vehicles.list[2]._specialList.size(), 2u);
 }
 
-class VehicleSuggestionTest : public testing_support::EngineFixture {};
+class VehicleWithEngineTest : public testing_support::EngineFixture {};
 
-TEST_F(VehicleSuggestionTest, SuggestsTheNextAndAStrongerUnownedVehicleAndKeepsThemInThePreferences) {
+TEST_F(VehicleWithEngineTest, SuggestsTheNextAndAStrongerUnownedVehicleAndKeepsThemInThePreferences) {
   VehicleDatas vehicles = Vehicles(6);
   const int stars[] = {2, 2, 2, 2, 3, 3};
   for (int i = 0; i < 6; ++i) vehicles.list[i].star = stars[i];
@@ -186,6 +187,19 @@ TEST_F(VehicleSuggestionTest, SuggestsTheNextAndAStrongerUnownedVehicleAndKeepsT
   atEnd.ResetSuggestionUnlock();
   EXPECT_FALSE(atEnd.IsShowSuggestion());
   EXPECT_EQ(engine::Prefs::GetString("newVehicleUnlocked_00", "x"), "");
+}
+
+TEST_F(VehicleWithEngineTest, ModelsAreTheNamedTemplatesOfTheirIds) {
+  world().RegisterTemplate(
+      "car_1", [](engine::Transform*) -> engine::GameObject& { return engine::CreateGameObject("car_1"); });
+  VehicleBase car;
+  car.id = "car_1";
+  ASSERT_NE(car.Template(), nullptr);
+  EXPECT_EQ(car.Template()->name, "car_1");
+  WheelBase wheel;
+  wheel.id = "wheel_9";
+  EXPECT_EQ(wheel.Template(), nullptr);
+  EXPECT_TRUE(log().ContainsFragment("\"wheel_9\" not found"));
 }
 
 TEST(VehicleDatasTest, PaintAndGlassResetsLeaveEveryElementUsableButUnselected) {
