@@ -39,8 +39,8 @@ struct VehicleBase : VehicleData {
   /// Sums of the upgrades' levels and maximum levels; 1 for a vehicle without upgrades.
   std::int32_t totalUpgradeLevel() const;
   std::int32_t totalMaxUpgradeLevel() const;
-  /// As the text of the framework has it: true only once the levels pass their maximum.
-  bool isUpgradeMax() const { return totalMaxUpgradeLevel() < totalUpgradeLevel(); }
+  /// Every upgrade at its maximum (levels never pass it, so "above" would never hold); true with none.
+  bool isUpgradeMax() const { return totalUpgradeLevel() >= totalMaxUpgradeLevel(); }
 
   SpecialItem* wheel() { return GetSpecialItem(kWheel); }
   SpecialItem* paint() { return GetSpecialItem(kPaint); }

@@ -103,6 +103,9 @@ TEST(VehicleDatasTest, StatsUpgradesAndAttachments) {
   EXPECT_EQ(v.totalUpgradeLevel(), 2);
   EXPECT_EQ(v.totalMaxUpgradeLevel(), 4);
   EXPECT_FALSE(v.isUpgradeMax());
+  v.UpdateById("top_speed");
+  v.UpdateById("top_speed");
+  EXPECT_TRUE(v.isUpgradeMax()) << "every upgrade at its maximum";
 
   v._specialList = {{"wheel", "Spinner"}};
   v.SetSpecialItem("wheel", "Offroad");
