@@ -173,12 +173,7 @@ std::vector<ItemData> ItemDatas<T>::saveList() const {
     if (!e.isUnlocked && !e.isOwner && e.isOwnerPay <= 0) continue;
     ItemData entry;
     entry.id = e.id;
-    entry.isUnlocked = e.isUnlocked;
-    entry.isOwner = e.isOwner;
-    entry.isSelected = e.isSelected;
-    entry.count = e.count;
-    entry.isOwnerBy = e.isOwnerBy;
-    entry.isOwnerPay = e.isOwnerPay;
+    entry.TakeSavedState(e);
     out.push_back(std::move(entry));
   }
   return out;
@@ -190,12 +185,7 @@ void ItemDatas<T>::UpdateFromSaveData(const std::vector<ItemData>* saved) {
   for (const ItemData& entry : *saved) {
     auto it = std::find_if(list.begin(), list.end(), [&](const T& e) { return e.id == entry.id; });
     if (it == list.end()) continue;
-    it->count = entry.count;
-    it->isOwnerBy = entry.isOwnerBy;
-    it->isOwnerPay = entry.isOwnerPay;
-    it->isSelected = entry.isSelected;
-    it->isUnlocked = entry.isUnlocked;
-    it->isOwner = entry.isOwner;
+    it->TakeSavedState(entry);
   }
   if (T* c = current()) c->isSelected = true;
 }

@@ -16,15 +16,6 @@ std::string IdOf(const StageLevel* level) {
   return level ? level->id : "NULL";
 }
 
-void CopyFlags(const ItemData& from, ItemData& to) {
-  to.count = from.count;
-  to.isSelected = from.isSelected;
-  to.isUnlocked = from.isUnlocked;
-  to.isOwnerBy = from.isOwnerBy;
-  to.isOwnerPay = from.isOwnerPay;
-  to.isOwner = from.isOwner;
-}
-
 const char* ModeLabel(GameMode mode) {
   switch (mode) {
     case GameMode::Time:
@@ -131,11 +122,11 @@ std::vector<StageData> StageDatas::saveDataList() const {
   for (const Stage& stage : list) {
     StageData entry;
     entry.id = stage.id;
-    CopyFlags(stage, entry);
+    entry.TakeSavedState(stage);
     for (const StageLevel& level : stage.levels) {
       StageLevelData saved;
       saved.id = level.id;
-      CopyFlags(level, saved);
+      saved.TakeSavedState(level);
       saved._timeTrial = level._timeTrial;
       saved._currentRank = level._currentRank;
       saved.bestRecord = level.bestRecord;
@@ -155,12 +146,12 @@ void StageDatas::UpdateFromSaveData(const std::vector<StageData>& stages) {
     auto stage =
         std::find_if(list.begin(), list.end(), [&](const Stage& s) { return s.id == savedStage.id; });
     if (stage == list.end()) continue;
-    CopyFlags(savedStage, *stage);
+    stage->TakeSavedState(savedStage);
     for (const StageLevelData& saved : savedStage.saveLevels) {
       auto level = std::find_if(stage->levels.begin(), stage->levels.end(),
                                 [&](const StageLevel& l) { return l.id == saved.id; });
       if (level == stage->levels.end()) continue;
-      CopyFlags(saved, *level);
+      level->TakeSavedState(saved);
       level->_timeTrial = saved._timeTrial;
       level->_currentRank = saved._currentRank;
       level->bestRecord = saved.bestRecord;

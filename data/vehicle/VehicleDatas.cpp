@@ -37,11 +37,7 @@ std::vector<VehicleData> VehicleDatas::saveDataList() const {
     if (!v.isOwner && !v.isUnlocked && v.isOwnerPay <= 0) continue;
     VehicleData entry;
     entry.id = v.id;
-    entry.isUnlocked = v.isUnlocked;
-    entry.isSelected = v.isSelected;
-    entry.isOwner = v.isOwner;
-    entry.count = v.count;
-    entry.isOwnerPay = v.isOwnerPay;
+    entry.TakeSavedState(v);
     entry._upgradeList = v._upgradeList;
     entry._specialList = v._specialList;
     out.push_back(std::move(entry));
