@@ -1,7 +1,8 @@
 #include "data/stage/AchievementData.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "data/items/LevelData.h"
 
 namespace Base {
 
@@ -16,8 +17,7 @@ std::int32_t AchievementData::level() const {
 }
 
 float AchievementData::processComplete() const {
-  return static_cast<float>(processBase) +
-         std::floor(processScale * static_cast<float>(processStep * level()));
+  return LevelData::ProcessGoal(processBase, processStep, processScale, level());
 }
 
 Reward AchievementData::reward() const {
