@@ -30,4 +30,14 @@ std::string RegexToId(std::string_view value) {
   return id;
 }
 
+std::string Redact(std::string_view secret) {
+  constexpr std::size_t kKept = 4;
+  if (secret.empty()) return "";
+  if (secret.size() <= kKept) return "***";
+  std::size_t from = secret.size() - kKept;
+  // Never start inside a UTF-8 sequence.
+  while (from < secret.size() && (static_cast<unsigned char>(secret[from]) & 0xC0) == 0x80) ++from;
+  return "***" + std::string(secret.substr(from));
+}
+
 }  // namespace Base::StringExtend

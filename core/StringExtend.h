@@ -11,4 +11,8 @@ namespace Base::StringExtend {
 /// "Rear Bumper-Left" gives "rear_bumper_left". Other characters are kept as they are.
 std::string RegexToId(std::string_view value);
 
+/// A key, id or token as it may appear in a log: "***" and its last 4 characters ("***" alone when it
+/// has 4 or fewer); an empty value stays empty, so a missing id still reads as missing.
+std::string Redact(std::string_view secret);
+
 }  // namespace Base::StringExtend

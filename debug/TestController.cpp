@@ -10,11 +10,12 @@ using Brimwood::GameDataManager;
 using Brimwood::UserDataManager;
 
 void TestController::OnToggle(bool on) {
+  if (!isActiveAndEnabled()) return;
   DebugMode::Count(on ? DebugMode::kUnlockCount : DebugMode::kUnlockCount + 1);
 }
 
 void TestController::OnDropDown(int index) {
-  if (drivingPreset) drivingPreset(index);
+  if (isActiveAndEnabled() && drivingPreset) drivingPreset(index);
 }
 
 void TestController::UnlockAllLevel() {

@@ -13,6 +13,7 @@ class TestController : public engine::Behaviour {
   /// Selects the driving behaviour preset of that index.
   std::function<void(int)> drivingPreset;
 
+  // The toggle and the drop-down; inert while the panel is disabled.
   /// On: the mode on; off: the mode off and the count reset.
   void OnToggle(bool on);
   void OnDropDown(int index);

@@ -22,6 +22,15 @@ bool ItemData::isTrial() {
   return timeTrial() > engine::Clock::LocalNow();
 }
 
+void ItemData::TakeSavedState(const ItemData& saved) {
+  count = saved.count;
+  isSelected = saved.isSelected;
+  isUnlocked = saved.isUnlocked;
+  isOwnerBy = saved.isOwnerBy;
+  isOwnerPay = saved.isOwnerPay;
+  isOwner = saved.isOwner;
+}
+
 std::int64_t ItemData::ToTicks(engine::DateTime value) {
   return value.time_since_epoch().count() * 10'000 + kUnixEpochTicks;
 }

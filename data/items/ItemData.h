@@ -40,6 +40,8 @@ struct ItemData {
   /// Keeps the trial end and stores it under `id` in the preferences, flushed at once.
   void timeTrial(engine::DateTime value);
   bool isTrial();
+  /// Takes the saved state of `saved`: count, selection, unlock, ownership and what it was paid with.
+  void TakeSavedState(const ItemData& saved);
 
   static std::int64_t ToTicks(engine::DateTime value);
   static engine::DateTime FromTicks(std::int64_t ticks);

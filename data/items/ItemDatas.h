@@ -33,6 +33,11 @@ class ItemDatas {
   T* favorite();
   void SetChanged(T& data) { OnChanged(data); }
   T* GetById(const std::string& id);
+  /// The first element with that id, with no fallback; nullptr when absent.
+  T* TryGetById(const std::string& id) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const T& e) { return e.id == id; });
+    return it == list.end() ? nullptr : &*it;
+  }
   T* GetByname(const std::string& name);
   /// With `itemData`: a random element of another id whose unlock flag equals `isUnlocked`; without: the
   /// first such element; else the current element.
@@ -168,12 +173,7 @@ std::vector<ItemData> ItemDatas<T>::saveList() const {
     if (!e.isUnlocked && !e.isOwner && e.isOwnerPay <= 0) continue;
     ItemData entry;
     entry.id = e.id;
-    entry.isUnlocked = e.isUnlocked;
-    entry.isOwner = e.isOwner;
-    entry.isSelected = e.isSelected;
-    entry.count = e.count;
-    entry.isOwnerBy = e.isOwnerBy;
-    entry.isOwnerPay = e.isOwnerPay;
+    entry.TakeSavedState(e);
     out.push_back(std::move(entry));
   }
   return out;
@@ -185,12 +185,7 @@ void ItemDatas<T>::UpdateFromSaveData(const std::vector<ItemData>* saved) {
   for (const ItemData& entry : *saved) {
     auto it = std::find_if(list.begin(), list.end(), [&](const T& e) { return e.id == entry.id; });
     if (it == list.end()) continue;
-    it->count = entry.count;
-    it->isOwnerBy = entry.isOwnerBy;
-    it->isOwnerPay = entry.isOwnerPay;
-    it->isSelected = entry.isSelected;
-    it->isUnlocked = entry.isUnlocked;
-    it->isOwner = entry.isOwner;
+    it->TakeSavedState(entry);
   }
   if (T* c = current()) c->isSelected = true;
 }

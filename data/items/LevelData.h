@@ -25,9 +25,10 @@ struct LevelData {
   std::int32_t level() const { return std::min(_level, levelMax); }
   /// Stored unclamped.
   void level(std::int32_t value) { _level = value; }
-  float processComplete() const {
-    return static_cast<float>(processBase) +
-           std::floor(processScale * static_cast<float>(processStep * level()));
+  float processComplete() const { return ProcessGoal(processBase, processStep, processScale, level()); }
+  /// The progress that fills `level`: base + floor(scale × step × level); shared with achievements.
+  static float ProcessGoal(std::int32_t base, std::int32_t step, float scale, std::int32_t level) {
+    return static_cast<float>(base) + std::floor(scale * static_cast<float>(step * level));
   }
   float currentProcessPercent() const { return process() / processComplete(); }
   bool isLevelUp() const { return currentProcessPercent() >= 1; }

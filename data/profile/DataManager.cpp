@@ -151,31 +151,18 @@ void DataManager::ForceLevelVarial(const std::string& varial) {
                        : varial == "B" && live->stageDatas_B ? live->stageDatas_B
                                                              : live->stageDatas;
   StageDatas = CopyOf(chosen);
-  if (StageDatas && GameData) {
-    for (const StageData& saved : GameData->stageDatas) {
-      auto it = std::find_if(StageDatas->list.begin(), StageDatas->list.end(),
-                             [&](const StageData& s) { return s.id == saved.id; });
-      if (it == StageDatas->list.end()) continue;
-      it->count = saved.count;
-      it->isSelected = saved.isSelected;
-      it->isUnlocked = saved.isUnlocked;
-      it->isOwnerBy = saved.isOwnerBy;
-      it->isOwnerPay = saved.isOwnerPay;
-      it->isOwner = saved.isOwner;
-      it->saveLevels = saved.saveLevels;
-    }
-  }
+  if (StageDatas && GameData) StageDatas->UpdateFromSaveData(GameData->stageDatas);
 }
 
 std::string DataManager::PlayerInfoText() {
   if (!UserData || !StageDatas) return "";
-  const StageData* stage = StageDatas->current();
+  Stage* stage = StageDatas->current();
+  const StageLevel* level = stage ? stage->currentLevel() : nullptr;
   return fmt::format(
       "PLAYER INFO:\nWin - Compelete - Play: {} - {} - {}\nWin - Lose Streak: {} - {}\nPoint: {}\nStage - "
       "Level: {} - {}",
       UserData->totalWin, UserData->totalComplete, UserData->totalPlay(), UserData->winStreak(),
-      UserData->loseStreak(), UserData->levelPoint(), stage ? stage->name : "",
-      stage && !stage->saveLevels.empty() ? stage->saveLevels.front().name : "");
+      UserData->loseStreak(), UserData->levelPoint(), stage ? stage->name : "", level ? level->name : "");
 }
 
 void DataManager::OnGameStateChanged(GameState current, GameState last) {

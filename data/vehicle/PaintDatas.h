@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/items/ItemDatas.h"
+#include "data/vehicle/FreeParts.h"
 #include "data/vehicle/PaintBase.h"
 #include "data/vehicle/PartPrices.h"
 
@@ -11,15 +12,10 @@ struct PaintDatas : ItemDatas<PaintBase> {
   int priceBase = 100;
 
   void ForceData() { PartPrices::Force(list, priceBase); }
-  void ResetData() {
-    ItemDatas<PaintBase>::ResetData();
-    UpdateIndex();
-    for (PaintBase& p : list) {
-      p.isUnlocked = true;
-      p.isOwner = true;
-      p.isSelected = false;
-      p.count = 0;
-    }
+  void ResetData() { FreeParts::Reset(*this); }
+  /// Every paint is named after its thumbnail image.
+  void UpdateByMaterial() {
+    for (PaintBase& p : list) p.name = p.thumbnail;
   }
 };
 STUNTLINE_RECORD(PaintDatas, "PaintDatas", list, priceBase)

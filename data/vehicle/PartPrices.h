@@ -2,6 +2,7 @@
 // videos, the others for growing coin prices, the last 15 % for level progress.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ void Force(std::vector<T>& elements, int priceBase) {
       ++ads;
     }
     engine::Debug::Log(e.name + " price: " + std::to_string(e.price) + " - " +
-                       std::to_string(static_cast<int>(e.currencyType)));
+                       std::string(ToString(e.currencyType)));
   }
 }
 

@@ -41,7 +41,8 @@ std::optional<T> Resources::LoadSettings(std::string_view path) {
   if (!json) return std::nullopt;
   try {
     return json->get<T>();
-  } catch (const nlohmann::json::exception& e) {
+  } catch (const std::exception& e) {
+    // Both the library's conversion errors and a record's own (a wrong "$type", a bad field).
     Debug::LogError("Resources: settings '" + std::string(path) + "' do not fit: " + e.what());
     return std::nullopt;
   }

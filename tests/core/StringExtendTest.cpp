@@ -20,5 +20,16 @@ TEST(StringExtend, RegexToIdLowerCasesAndJoinsWordsWithUnderscores) {
   for (const auto& [value, expected] : cases) EXPECT_EQ(StringExtend::RegexToId(value), expected) << value;
 }
 
+TEST(StringExtend, RedactKeepsOnlyTheLastFourCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"abcd", "***"},
+      {"abcde", "***bcde"},
+      {"ca-app-pub-0000000000000000/1234", "***1234"},
+      {"key\xC3\xA9xyz", "***xyz"},  // a cut inside "é" moves past it
+  };
+  for (const auto& [secret, expected] : cases) EXPECT_EQ(StringExtend::Redact(secret), expected) << secret;
+}
+
 }  // namespace
 }  // namespace Base

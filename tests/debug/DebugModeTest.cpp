@@ -52,7 +52,7 @@ TEST_F(DebugModeTest, OnlyAStoredOneReadsAsOn) {
   engine::CreateGameObject("Debug").AddComponent<DebugMode>();
   StepFrames(1);  // Start tells the remembered state
   EXPECT_EQ(off, 1);
-  TestController panel;
+  TestController& panel = engine::CreateGameObject("Panel").AddComponent<TestController>();
   panel.OnToggle(true);
   EXPECT_EQ(on, 1);
   panel.OnToggle(false);
@@ -60,7 +60,7 @@ TEST_F(DebugModeTest, OnlyAStoredOneReadsAsOn) {
 }
 
 TEST_F(DebugModeTest, UnlockAllLevelLeavesUnopenedSeasonsAlone) {
-  TestController panel;
+  TestController& panel = engine::CreateGameObject("Panel").AddComponent<TestController>();
   panel.UnlockAllLevel();
   panel.AddMoney();
   auto& store = *Brimwood::UserDataManager::Instance();

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/log/LogCapture.h"
+#include "engine/storage/Record.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ struct Tuning {
   std::string name;
   NLOHMANN_DEFINE_TYPE_INTRUSIVE(Tuning, laps, name)
 };
+
+struct Lap {
+  int number = 0;
+};
+STUNTLINE_RECORD(Lap, "Lap", number)
 
 class ResourcesTest : public ::testing::Test {
  protected:
@@ -51,6 +57,15 @@ TEST_F(ResourcesTest, BadFilesAnswerNoneWithALogLine) {
     EXPECT_FALSE(Resources::LoadSettings<Tuning>(c.path));
     EXPECT_TRUE(log.ContainsFragment(c.logged));
   }
+}
+
+TEST_F(ResourcesTest, ARecordWithTheWrongTagAnswersNone) {
+  Write("settings/lap.json", R"({"$type": "Wheel", "number": 2})");
+  EXPECT_FALSE(Resources::LoadSettings<Lap>("settings/lap"));
+  EXPECT_TRUE(log.ContainsFragment("settings 'settings/lap' do not fit"));
+  Write("settings/good.json", R"({"$type": "Lap", "number": 2})");
+  ASSERT_TRUE(Resources::LoadSettings<Lap>("settings/good"));
+  EXPECT_EQ(Resources::LoadSettings<Lap>("settings/good")->number, 2);
 }
 
 }  // namespace
