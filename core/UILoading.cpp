@@ -4,6 +4,7 @@
 
 #include "engine/app/Random.h"
 #include "engine/localization/Localization.h"
+#include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 
@@ -18,8 +19,7 @@ void UILoading::Awake() {
   instance = this;
   if (!anim) anim = GetComponent<UIAnim>();
   if (tipTricks.empty()) {
-    if (auto tips = engine::Resources::LoadJson("settings/loadingTips.json");
-        tips && tips->contains("tips")) {
+    if (auto tips = engine::Resources::LoadJson("settings/loadingTips"); tips && tips->contains("tips")) {
       for (const auto& key : (*tips)["tips"]) {
         if (key.is_string()) tipTricks.push_back(key.get<std::string>());
       }
