@@ -26,4 +26,37 @@ std::string ConvertStringColor(std::string_view text, engine::Color color) {
   return fmt::format("<color=#{}>{}</color>", ConverterColor(color, 255.0f), text);
 }
 
+engine::Color GetColor(const engine::ui::Graphic& graphic) {
+  return graphic.color;
+}
+
+engine::Color SetColor(engine::ui::Graphic& graphic, engine::Color color) {
+  return graphic.color = color;
+}
+
+engine::Color SetAlpha(engine::ui::Graphic& graphic, float alpha) {
+  return SetColor(graphic, SetAlpha(graphic.color, alpha));
+}
+
+engine::Color GetColor(const engine::Material& material) {
+  return material.color();
+}
+
+engine::Color SetColor(engine::Material& material, engine::Color color) {
+  material.SetColor(color);
+  return color;
+}
+
+engine::Color SetAlpha(engine::Material& material, float alpha) {
+  return SetColor(material, SetAlpha(material.color(), alpha));
+}
+
+engine::Color SetColor(engine::MeshRenderer& renderer, engine::Color color) {
+  return SetColor(*renderer.sharedMaterial(), color);
+}
+
+engine::Color SetAlpha(engine::MeshRenderer& renderer, float alpha) {
+  return SetAlpha(*renderer.sharedMaterial(), alpha);
+}
+
 }  // namespace Base::ColorExtend

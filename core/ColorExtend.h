@@ -1,10 +1,14 @@
-// Colour value helpers: alpha replacement and the hexadecimal and rich-text forms of a colour.
+// Colour helpers: alpha replacement, the hexadecimal and rich-text forms of a colour, and reading and
+// setting the colour of interface graphics, materials and a mesh renderer's shared material.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Graphic.h"
 
 namespace Base::ColorExtend {
 
@@ -16,5 +20,16 @@ engine::Color32 SetAlpha(engine::Color32 color, int alpha);
 std::string ConverterColor(engine::Color color, float alpha);
 /// `text` in a rich-text colour tag: "<color=#RRGGBBAA>text</color>", fully opaque.
 std::string ConvertStringColor(std::string_view text, engine::Color color);
+
+// Each setter answers the colour it set; SetAlpha keeps the colour and replaces its alpha as above.
+engine::Color GetColor(const engine::ui::Graphic& graphic);
+engine::Color SetColor(engine::ui::Graphic& graphic, engine::Color color);
+engine::Color SetAlpha(engine::ui::Graphic& graphic, float alpha);
+engine::Color GetColor(const engine::Material& material);
+engine::Color SetColor(engine::Material& material, engine::Color color);
+engine::Color SetAlpha(engine::Material& material, float alpha);
+/// On the renderer's shared material, so every renderer sharing it changes.
+engine::Color SetColor(engine::MeshRenderer& renderer, engine::Color color);
+engine::Color SetAlpha(engine::MeshRenderer& renderer, float alpha);
 
 }  // namespace Base::ColorExtend

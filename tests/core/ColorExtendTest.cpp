@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+
 namespace Base {
 namespace {
 
@@ -24,6 +26,18 @@ TEST(ColorExtend, SetAlphaTreatsNegativeAlphaAsOpaque) {
               (engine::Color32{9, 8, 7, static_cast<std::uint8_t>(expected)}))
         << alpha;
   }
+}
+
+TEST(ColorExtend, GraphicAndMaterialSettersKeepTheColourWhenOnlyTheAlphaChanges) {
+  engine::ui::Image image;
+  engine::Material material;
+  const engine::Color orange{0.95f, 0.6f, 0.1f, 1};
+  EXPECT_EQ(ColorExtend::SetColor(image, orange), orange);
+  EXPECT_EQ(ColorExtend::SetAlpha(image, 0.5f), (engine::Color{0.95f, 0.6f, 0.1f, 0.5f}));
+  EXPECT_EQ(ColorExtend::GetColor(image), (engine::Color{0.95f, 0.6f, 0.1f, 0.5f}));
+  EXPECT_EQ(ColorExtend::SetColor(material, orange), orange);
+  EXPECT_EQ(ColorExtend::SetAlpha(material, -1).a, 1.0f);
+  EXPECT_EQ(ColorExtend::GetColor(material), orange);
 }
 
 }  // namespace
