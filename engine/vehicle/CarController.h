@@ -139,8 +139,10 @@ class CarController final : public Behaviour {
   int preset_ = 0;
   std::vector<Ref<Transform>> pivots_;
   Prefab wheelModel_;
-  std::vector<float> spin_;  // visual wheel roll, degrees
+  std::vector<float> spin_;      // visual wheel roll, degrees
+  std::vector<float> spinRate_;  // degrees per second
   float steerSmoothed_ = 0;
+  float steerAngle_ = 0;  // of the steering wheels this step, degrees
   bool boosting_ = false;
   float damage_ = 0;
   bool airborne_ = false;

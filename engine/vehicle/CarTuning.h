@@ -8,7 +8,7 @@ struct CarTuning {
   /// Top speed on the flat without boost, km/h.
   float maxspeed = 140;
   /// Total drive torque at the driven wheels, N·m.
-  float maxEngineTorque = 1800;
+  float maxEngineTorque = 2400;
   /// Reverse tops out at this share of maxspeed.
   float reverseSpeedShare = 0.3f;
   /// Service brake torque per wheel, N·m.
@@ -34,6 +34,8 @@ struct CarTuning {
   /// Length at rest and travel either side, metres.
   float suspensionRestLength = 0.35f;
   float suspensionTravel = 0.25f;
+  /// Air drag in newtons per (m/s)² (½·ρ·Cd·A of a small car); it also slows a car after a boost.
+  float airDrag = 0.45f;
   /// Downforce in newtons per (m/s)² of forward speed, while grounded.
   float downforce = 3.0f;
   /// Anti-roll: newtons per metre of compression difference across an axle.
@@ -42,8 +44,8 @@ struct CarTuning {
   float boostSpeedFactor = 1.35f;
   float boostThrustFactor = 1.7f;
   float nitroPerSecond = 18;
-  /// In the air: angular acceleration from steer/throttle, rad/s².
-  float airControl = 2.0f;
+  /// In the air: angular acceleration from steer/throttle, rad/s² (up to a 0.8 rad/s spin).
+  float airControl = 3.0f;
 };
 
 }  // namespace engine
