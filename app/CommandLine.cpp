@@ -8,7 +8,9 @@ namespace app {
 ParseResult ParseCommandLine(int argc, char** argv) {
   CLI::App cli{
       "Stuntline: a car-stunt driving game.\n"
-      "Modes: play in a window (default), or --headless with --frames/--seconds."};
+      "Modes: play in a window when a display exists (otherwise a headless demo), or --headless with\n"
+      "--frames/--seconds; --scene picks the scene, --autoplay drives by itself, --screenshot saves the\n"
+      "last frame."};
   Options o;
   cli.set_version_flag("--version", std::string("stuntline ") + STUNTLINE_VERSION);
   cli.add_flag("--headless", o.headless, "Run without a window, stepping fixed 1/60 s frames");
@@ -16,6 +18,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   cli.add_option("--seconds", o.seconds, "Seconds of game time to run headless, then quit")
       ->check(CLI::Range(0.0, 1e7))
       ->excludes("--frames");
+  cli.add_option("--scene", o.scene, "Scene to load (default: Sandbox)");
+  cli.add_flag("--autoplay", o.autoplay, "Drive by itself with the scene's autoplay input");
+  cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE at exit")
+      ->type_name("FILE");
   cli.add_option("--data-dir", o.dataDir,
                  "Folder for saves and preferences (default: $XDG_DATA_HOME/stuntline)");
   cli.add_option("--seed", o.seed, "Seed of the random numbers, for reproducible runs");

@@ -14,6 +14,12 @@ struct Options {
   std::string dataDir;
   std::uint64_t seed = 0;
   std::string logFile;
+  /// The scene to load (empty: the sandbox).
+  std::string scene;
+  /// Drive by itself with the scene's autoplay input.
+  bool autoplay = false;
+  /// PNG of the last frame, written at exit.
+  std::string screenshot;
   /// Where remote configuration is fetched from: a file or an http:// URL (empty: the data folder's file).
   std::string remoteConfig;
 };

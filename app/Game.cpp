@@ -1,0 +1,112 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "app/Display.h"
+#include "app/WindowRunner.h"
+#include "engine/app/Engine.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/log/Debug.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/World.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/DataFolder.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/StuntMeter.h"
+#include "sdk/Services.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kDefaultHeadlessFrames = 60;
+constexpr double kDemoSeconds = 12;
+constexpr const char* kDefaultScene = "Sandbox";
+
+std::unique_ptr<engine::RenderBackend> MakeBackend(bool window, bool screenshot) {
+  if (window) return engine::RenderBackend::CreateWindow("Stuntline", kWidth, kHeight);
+  // Headless runs pay for pixels only when a picture is asked for.
+  if (screenshot) return engine::RenderBackend::CreateOffscreen(kWidth, kHeight);
+  return engine::RenderBackend::CreateNull(kWidth, kHeight);
+}
+
+}  // namespace
+
+int RunGame(Options options) {
+  using engine::Debug::Log;
+  if (!options.logFile.empty() && !engine::Debug::SetLogFile(options.logFile)) return EXIT_FAILURE;
+  if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+  const bool window = !options.headless && HasDisplay();
+  if (!options.headless && !window) {
+    Log("No display: running the headless demo");
+    options.autoplay = true;
+    if (!options.frames && !options.seconds) options.seconds = kDemoSeconds;
+  }
+  const std::string scene = options.scene.empty() ? kDefaultScene : options.scene;
+
+  engine::Engine engine(engine::Engine::Options{options.seed});
+  sdk::ServiceSettings serviceSettings = sdk::ServiceSettings::Load();
+  if (!options.remoteConfig.empty()) serviceSettings.remoteConfig.source = options.remoteConfig;
+  sdk::Services services(std::move(serviceSettings));
+  engine::SceneManager& scenes = engine::SceneManager::Get();
+  scenes::RegisterScenes(scenes);
+  if (!scenes.LoadScene(scene)) return EXIT_FAILURE;
+
+  engine::Renderer renderer(MakeBackend(window, !options.screenshot.empty()));
+  // The interface queues its quads before the renderer draws the frame.
+  engine::CanvasRenderer canvas(renderer);
+  engine.AddSystem(canvas);
+  engine.AddSystem(renderer);
+  engine::InputSystem input(engine, window ? std::make_unique<engine::SdlInputSource>(engine) : nullptr);
+  engine::AudioMixer audio(engine, window ? engine::SdlAudioOutput::Open() : nullptr);
+  if (options.autoplay) {
+    if (std::optional<engine::InputScript> script = scenes::AutoplayScript(scene))
+      input.PlayScript(std::move(*script));
+    else
+      Log("Scene " + scene + " has no autoplay input: it runs without a driver");
+  }
+
+  const auto started = std::chrono::steady_clock::now();
+  int frames = 0;
+  if (window) {
+    const int limit = options.frames ? *options.frames
+                      : options.seconds
+                          ? static_cast<int>(*options.seconds / engine::HeadlessRunner::kFrameSeconds + 0.5)
+                          : -1;
+    frames = WindowRunner(engine).Run(limit);
+  } else {
+    engine::HeadlessRunner runner(engine);
+    frames = options.seconds ? runner.RunSeconds(*options.seconds)
+                             : runner.RunFrames(options.frames.value_or(kDefaultHeadlessFrames));
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  Log("Ran " + std::to_string(frames) + " frames");
+
+  int exitCode = EXIT_SUCCESS;
+  if (!options.screenshot.empty()) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || !engine::WritePng(renderer.Capture(*camera), options.screenshot)) exitCode = EXIT_FAILURE;
+  }
+  if (const auto* meter = engine.world().FindObjectOfType<scenes::StuntMeter>()) {
+    std::printf("%s\n", meter->Report(frames, frames * engine::HeadlessRunner::kFrameSeconds, wall).c_str());
+    std::fflush(stdout);
+  }
+  engine.Quit();
+  engine.RemoveSystem(renderer);
+  engine.RemoveSystem(canvas);
+  return exitCode;
+}
+
+}  // namespace app
