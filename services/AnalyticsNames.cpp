@@ -22,11 +22,20 @@ bool IsLetterOrDigit(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0;
 }
 
-std::string ReplaceDotlessI(std::string text) {
-  for (std::size_t at = text.find(kDotlessI); at != std::string::npos; at = text.find(kDotlessI, at + 1)) {
-    text.replace(at, kDotlessI.size(), "i");
+// Copies rather than replacing in place: g++ 12 at -O2 warns falsely (-Wrestrict) on string::replace.
+std::string ReplaceDotlessI(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    if (text.starts_with(kDotlessI)) {
+      out += 'i';
+      text.remove_prefix(kDotlessI.size());
+    } else {
+      out += text.front();
+      text.remove_prefix(1);
+    }
   }
-  return text;
+  return out;
 }
 
 std::string LowerAll(std::string_view text) {
@@ -60,14 +69,14 @@ std::string ParameterKey(std::string_view key) {
 }
 
 std::string TextValue(std::string_view text) {
-  if (text.find('_') != std::string_view::npos) return ReplaceDotlessI(std::string(text));
+  if (text.find('_') != std::string_view::npos) return ReplaceDotlessI(text);
   std::string out;
   out.reserve(text.size() * 2);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (i > 0 && IsUpper(text[i]) && IsLetterOrDigit(text[i - 1])) out += '_';
     out += Lower(text[i]);
   }
-  return ReplaceDotlessI(std::move(out));
+  return ReplaceDotlessI(out);
 }
 
 }  // namespace Base::AnalyticsNames
