@@ -1,5 +1,7 @@
 #include "services/AppsFlyerHelper.h"
 
+#include "engine/resources/Resources.h"
+
 #include "engine/log/Debug.h"
 #include "sdk/Redact.h"
 #include "sdk/Services.h"
@@ -31,12 +33,25 @@ void ConversionFail(std::atomic<bool>& started, bool debug, const std::string& e
 
 }  // namespace
 
+namespace {
+// The key and the store id live in the ads settings asset, read here as data: the ads folder sits above
+// this one, so its record type is out of reach, but the file is the one place the values are kept.
+std::string AdsSettingsText(const char* field) {
+  std::optional<nlohmann::json> settings = engine::Resources::LoadJson("settings/AdsSettingsAsset");
+  if (!settings || !settings->contains(field) || !(*settings)[field].is_string()) {
+    LogError(std::string("[AppsFlyer] The ads settings hold no ") + field);
+    return "";
+  }
+  return (*settings)[field].get<std::string>();
+}
+}  // namespace
+
 std::string AppsFlyerHelper::devKey() {
-  return sdk::Services::Get().settings().attribution.devKey;
+  return AdsSettingsText("AppsFlyerDevKey");
 }
 
 std::string AppsFlyerHelper::appID() {
-  return sdk::Services::Get().settings().attribution.appId;
+  return AdsSettingsText("AppleAppId");
 }
 
 void AppsFlyerHelper::Start() {
