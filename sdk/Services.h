@@ -1,5 +1,6 @@
 // The stand-ins for the outside services, created together over one recorder and one callback scheduler:
-// analytics, remote configuration, messaging, attribution (with its ad-revenue module) and the device.
+// analytics, remote configuration, messaging, attribution (with its ad-revenue module), the device and the
+// two ad networks (ironSource, AdMob).
 // One Services is current at a time (like the engine); it needs a running engine.
 #pragma once
 
@@ -8,6 +9,8 @@
 #include "sdk/CallbackScheduler.h"
 #include "sdk/ServiceSettings.h"
 #include "sdk/StandIn.h"
+#include "sdk/ads/IronSource.h"
+#include "sdk/ads/MobileAds.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/attribution/Attribution.h"
 #include "sdk/device/Device.h"
@@ -35,6 +38,8 @@ class Services {
   attribution::Attribution& attribution() { return attribution_; }
   attribution::AdRevenue& adRevenue() { return attribution_.adRevenue(); }
   device::Device& device() { return device_; }
+  ads::IronSource& ironSource() { return ironSource_; }
+  ads::MobileAds& mobileAds() { return mobileAds_; }
 
   CallRecorder& recorder() { return recorder_; }
   CallbackScheduler& scheduler() { return scheduler_; }
@@ -51,6 +56,8 @@ class Services {
   remoteconfig::RemoteConfig remoteConfig_{context_, device_};
   messaging::Messaging messaging_{context_};
   attribution::Attribution attribution_{context_};
+  ads::IronSource ironSource_{context_};
+  ads::MobileAds mobileAds_{context_};
 };
 
 }  // namespace sdk

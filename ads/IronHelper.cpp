@@ -1,0 +1,177 @@
+#include "ads/IronHelper.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "ads/AdsManager.h"
+#include "core/StringExtend.h"
+#include "engine/storage/Prefs.h"
+#include "sdk/Services.h"
+
+namespace Base::Ads {
+sdk::ads::IronSource* IronHelper::Sdk() {
+  sdk::Services* services = sdk::Services::TryGet();
+  return services ? &services->ironSource() : nullptr;
+}
+
+void IronHelper::Init(bool isDebug) {
+  try {
+    AdsSettings& settings = AdsManager::SettingsAds();
+    appKey = Trimmed(settings.IronAppKey(AdsManager::platform));
+    reward.reloadMax = inter.reloadMax = settings.autoReLoadMax;
+    sdk::ads::IronSource* sdk = Sdk();
+    if (sdk == nullptr) throw std::runtime_error("ironSource SDK missing");
+    if (isDebug) {
+      sdk->ValidateIntegration();
+      sdk->SetAdaptersDebug(true);
+    }
+    if (engine::Prefs::GetInt("consentIsOn", 0) == 1) {
+      sdk->SetMetaData("do_not_sell", "false");
+      sdk->SetConsent(true);
+    }
+    sdk->ShouldTrackNetworkState(true);
+    sdk->SetImpressionDataListener([this](const sdk::ads::ImpressionData& data) {
+      OnMain([data] { AdsManager::LogImpressionData(AdMediation::IRON, data, data.adUnit); });
+    });
+    init_.Request(*this);
+  } catch (const std::exception& e) {
+    AdsManager::LogError(TAG() + "Init: " + e.what());
+    AdsManager::LogEvent(
+        AdType::Inter, "ad_init_exception",
+        AdEventReporter::Values{{"errorDescription", e.what()}, {"mediation", Name(mediation)}});
+  }
+}
+
+void IronHelper::StartSdk() {
+  sdk::ads::IronSource* sdk = Sdk();
+  if (sdk == nullptr) return;
+  std::vector<std::string> units{"REWARDED_VIDEO", "INTERSTITIAL"};
+  if (AdsManager::SettingsAds().useBanner == AdMediation::IRON) units.emplace_back("BANNER");
+  sdk->Init(appKey, units, [this] {
+    OnMain([this] {
+      init_.Complete();
+      Invoke([this] { InterInit(); }, 0.5f, true);
+      Invoke([this] { RewardInit(); }, 1.0f, true);
+      AdsManager::Log(TAG() + "Init: " + StringExtend::Redact(appKey) + " - deviceUniqueIdentifier: " +
+                      StringExtend::Redact(sdk::Services::Get().device().deviceUniqueIdentifier()) +
+                      " consentIsOn: " + std::to_string(engine::Prefs::GetInt("consentIsOn", 0)));
+    });
+  });
+}
+
+bool IronHelper::RewardIsReady() const {
+  sdk::ads::IronSource* sdk = Sdk();
+  return sdk && sdk->IsRewardedVideoAvailable();
+}
+
+bool IronHelper::InterIsReady() const {
+  sdk::ads::IronSource* sdk = Sdk();
+  return sdk && sdk->IsInterstitialReady();
+}
+
+void IronHelper::RegisterListener(AdFormat& format) {
+  sdk::ads::IronSource* sdk = Sdk();
+  if (sdk == nullptr) return;
+  const AdType type = format.type;
+  sdk::ads::IronSourceListener& listener = type == AdType::Reward ? sdk->rewardedVideo : sdk->interstitial;
+  listener.ready = [this, &format] { OnMain([this, &format] { OnReady(format); }); };
+  listener.loadFailed = [this, &format](const sdk::ads::IronSourceError& error) {
+    OnMain([this, &format, error] {
+      AdsManager::LogError(TAG() + "OnLoadFailed " + std::to_string(error.code) + " " + error.description);
+      OnLoadFailed(format);
+    });
+  };
+  listener.completed = [this, &format, type] {
+    OnMain([this, &format, type] { OnShowSuccess(format, type); });
+  };
+  listener.showFailed = [this, &format](const sdk::ads::IronSourceError& error) {
+    OnMain([this, &format, error] {
+      AdsManager::LogError(TAG() + "OnShowFailed " + error.description);
+      OnShowFailed(format);
+    });
+  };
+  listener.closed = [this, &format] { OnMain([this, &format] { OnClose(format); }); };
+  listener.opened = [this, type] { OnMain([this, type] { LogNetworkEvent(type, "open"); }); };
+  format.isInit = true;
+}
+
+void IronHelper::RewardInit() {
+  if (!reward.isInit) {
+    RegisterListener(reward);
+    AdsManager::Log(TAG() + "InitVideoRewarded " + StringExtend::Redact(appKey));
+  }
+  RewardLoad();
+}
+
+void IronHelper::InterInit() {
+  if (!inter.isInit) {
+    RegisterListener(inter);
+    AdsManager::Log(TAG() + "InitInterstitial " + StringExtend::Redact(appKey));
+  }
+  InterLoad();
+}
+
+void IronHelper::Load(AdFormat& format) {
+  sdk::ads::IronSource* sdk = Sdk();
+  if (sdk == nullptr) return;
+  SetStatus(format, AdEvent::LoadRequest);
+  const bool reward = format.type == AdType::Reward;
+  if (reward ? sdk->IsRewardedVideoAvailable() : sdk->IsInterstitialReady())
+    OnReady(format);
+  else if (reward)
+    sdk->LoadRewardedVideo();
+  else
+    sdk->LoadInterstitial();
+}
+
+void IronHelper::OnReady(AdFormat& format) {
+  SetStatus(format, AdEvent::LoadAvaiable);
+  format.reloadCount = 0;
+  LogNetworkEvent(format.type, "ready");
+}
+
+void IronHelper::LogNetworkEvent(AdType type, const std::string& event) {
+  try {
+    auto params = AdsManager::ParamsBase(type, reward.placement, reward.item, AdMediation::IRON, "none");
+    params.emplace_back("ad_network", "ironsource");
+    AdsManager::LogEvent(type, "ad_" + Name(type) + "_" + event, params);
+  } catch (const std::exception& e) {
+    AdsManager::LogException(e);
+  }
+}
+
+void IronHelper::ShowVideoRewarded(AdCallback callback, const std::string& placement,
+                                   const std::string& item) {
+  StartCoroutine(Show(reward, std::move(callback), placement, item));
+}
+
+void IronHelper::ShowInterstitial(AdCallback callback, const std::string& placement,
+                                  const std::string& item) {
+  StartCoroutine(Show(inter, std::move(callback), placement, item));
+}
+
+engine::Routine IronHelper::Show(AdFormat& format, AdCallback callback, std::string placement,
+                                 std::string item) {
+  if (Busy(format, callback)) co_return;
+  format.placement = std::move(placement);
+  format.item = std::move(item);
+  if (!format.isInit) (format.type == AdType::Reward) ? RewardInit() : InterInit();
+  const bool isReward = format.type == AdType::Reward;
+  if (!(isReward ? RewardIsReady() : InterIsReady())) {
+    // The interstitial keeps its reload count: only a ready ad or a started show resets it.
+    const int count = format.reloadCount;
+    NotReady(format, callback, AdEvent::ShowNotAvailable);
+    if (!isReward) format.reloadCount = count;
+    co_return;
+  }
+  AdsManager::Log(TAG() + (isReward ? "ShowRewarded -> Ready" : "ShowInterstitial -> Ready"));
+  co_await ShowStart(format, std::move(callback));
+  sdk::ads::IronSource* sdk = Sdk();
+  if (sdk == nullptr) co_return;
+  if (isReward)
+    sdk->ShowRewardedVideo(format.placement);
+  else
+    sdk->ShowInterstitial(format.placement);
+}
+
+}  // namespace Base::Ads

@@ -1,0 +1,48 @@
+// The ironSource integration: starts the SDK (bounded retries), loads and shows rewarded videos and
+// interstitials, logs the network's open and ready events and passes impression revenue on.
+#pragma once
+
+#include <string>
+
+#include "ads/AdsBase.h"
+#include "ads/NetworkInit.h"
+#include "engine/routine/Routine.h"
+
+namespace sdk::ads {
+class IronSource;
+}
+
+namespace Base::Ads {
+
+class IronHelper final : public AdsBase<IronHelper> {
+ public:
+  std::string appKey = "UnSupport";
+
+  IronHelper() : AdsBase(AdMediation::IRON) {}
+
+  void Init(bool isDebug);
+  bool RewardIsReady() const;
+  bool InterIsReady() const;
+  void ShowVideoRewarded(AdCallback callback, const std::string& placement, const std::string& item);
+  void ShowInterstitial(AdCallback callback, const std::string& placement, const std::string& item);
+
+  void RewardInit();
+  void InterInit();
+  void RewardLoad() { Load(reward); }
+  void InterLoad() { Load(inter); }
+  void Load(AdFormat& format);
+
+  const NetworkInit& initialisation() const { return init_; }
+
+ private:
+  static sdk::ads::IronSource* Sdk();
+  void RegisterListener(AdFormat& format);
+  void OnReady(AdFormat& format);
+  void LogNetworkEvent(AdType type, const std::string& event);
+  engine::Routine Show(AdFormat& format, AdCallback callback, std::string placement, std::string item);
+
+  NetworkInit init_{[this] { StartSdk(); }};
+  void StartSdk();
+};
+
+}  // namespace Base::Ads

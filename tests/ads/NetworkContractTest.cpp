@@ -1,0 +1,147 @@
+// The outcome-callback contract of each network, its reload schedule and unit rotation, the bounded
+// initialisation retries, and the revenue report.
+#include <gtest/gtest.h>
+
+#include "tests/ads/AdsFixture.h"
+
+namespace Base::Ads {
+namespace {
+
+using sdk::Latency;
+using sdk::Outcome;
+using Events = std::vector<std::pair<AdEvent, AdType>>;
+
+class NetworkContractTest : public AdsFixture {};
+
+TEST_F(NetworkContractTest, ARewardAfterTheCloseStillPaysAndAnEarlyClosePaysNothing) {
+  Init();
+  ironSdk().unit("rewardedVideo").rewardAfterClose = true;
+  Heard late;
+  iron().ShowVideoRewarded(late.callback(), "Revive", "default");
+  Settle(60);
+  EXPECT_EQ(late.events, (Events{{AdEvent::Show, AdType::Reward}, {AdEvent::ShowSuccess, AdType::Reward}}));
+
+  ironSdk().unit("rewardedVideo").show.Repeat(Outcome::Failure(sdk::ads::kClosedEarly, ""));
+  ironSdk().unit("rewardedVideo").load.Repeat(Outcome::Failure(1, "no fill"));
+  Heard early;
+  iron().ShowVideoRewarded(early.callback(), "Revive", "default");
+  Settle(60);
+  StepSeconds(20);  // later load failures must not reach the closed request
+  Settle(5);
+  EXPECT_EQ(early.events, (Events{{AdEvent::Show, AdType::Reward}}));
+}
+
+TEST_F(NetworkContractTest, AnInterstitialClosedWithoutSuccessHearsShowAtTheClose) {
+  Init();
+  ironSdk().unit("interstitial").show.Repeat(Outcome::Failure(sdk::ads::kClosedEarly, ""));
+  Heard heard;
+  iron().ShowInterstitial(heard.callback(), "CompleteLevel", "default");
+  Settle(60);
+  EXPECT_EQ(heard.events, (Events{{AdEvent::Show, AdType::Inter}, {AdEvent::Show, AdType::Inter}}));
+}
+
+TEST_F(NetworkContractTest, ARewardedInterstitialClosedEarlyHearsClose) {
+  Init();
+  admob().RewardInterInit();
+  Settle(5);
+  admobSdk().unit("rinter-a").show.Repeat(Outcome::Failure(sdk::ads::kClosedEarly, ""));
+  Heard heard;
+  admob().ShowRewardedInterstitial(heard.callback(), "Revive", "default");
+  Settle(90);
+  EXPECT_EQ(heard.events, (Events{{AdEvent::Close, AdType::InterReward}}));
+}
+
+TEST_F(NetworkContractTest, FailedLoadsRetryAfter5Then10Then15SecondsAndThenStop) {
+  ironSdk().unit("interstitial").load.Repeat(Outcome::Failure(1, "no fill"));
+  auto loads = [&] {
+    int n = 0;
+    for (const auto& call : services().recorder().Calls("ironSource.Load"))
+      n += call.arguments["format"] == "interstitial";
+    return n;
+  };
+  StepFrames(1);
+  manager().StartCoroutine(AdsManager::DOInit(false));
+  std::vector<int> frames;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    const int before = loads();
+    Settle(1);
+    if (loads() > before) frames.push_back(engine::Time::frameCount());
+  }
+  ASSERT_EQ(frames.size(), 4u);  // the first load and three retries, then none
+  std::vector<int> gaps;
+  for (std::size_t i = 1; i < frames.size(); ++i) gaps.push_back((frames[i] - frames[i - 1]) / 60);
+  EXPECT_EQ(gaps, (std::vector<int>{5, 10, 15}));
+}
+
+TEST_F(NetworkContractTest, AdmobWalksItsUnitListOnFailures) {
+  settings().ADMOB_Android.interIds = {"u1", "u2", "u3"};
+  admobSdk().unit("u1").load.Repeat(Outcome::Failure(1, "no fill"));
+  admobSdk().unit("u2").load.Repeat(Outcome::Failure(1, "no fill"));
+  admobSdk().unit("u3").load.Repeat(Outcome::Failure(1, "no fill"));
+  Init();
+  admob().InterInit();
+  StepSeconds(40);
+  Settle(2);
+  std::vector<std::string> units;
+  for (const auto& call : services().recorder().Calls("admob.LoadRequest"))
+    if (call.arguments["format"] == "Inter") units.push_back(call.arguments["unit"]);
+  EXPECT_EQ(units, (std::vector<std::string>{"u1", "u2", "u3", "u1"}));
+}
+
+TEST_F(NetworkContractTest, TheTestUnitReplacesTheConfiguredOne) {
+  settings().useAdmobTestAdUnitId = true;
+  Init();
+  admob().InterInit();
+  Settle(2);
+  EXPECT_EQ(admob().CurrentUnit(AdType::Inter), "ca-app-pub-3940256099942544/1033173712");
+}
+
+TEST_F(NetworkContractTest, AnUnansweredInitialisationIsRetriedWithBackOffOneAtATime) {
+  admobSdk().script("Initialize").Repeat(Outcome::Failure(1, "never"));
+  Init();
+  for (int i = 0; i < 5; ++i) admob().InterInit();
+  StepSeconds(120);
+  // Attempts at 0, 3+2, 8+4, 15+8, 26+16, 45+32: six in two minutes, not forty.
+  EXPECT_EQ(services().recorder().Count("admob.Initialize"), 6);
+  EXPECT_FLOAT_EQ(NetworkInit::BackOff(9), 64);
+}
+
+class RevenueTest : public AdsFixture {
+ protected:
+  RevenueTest() { services().adRevenue().Start(); }
+  std::vector<nlohmann::ordered_json> Revenues() {
+    std::vector<nlohmann::ordered_json> out;
+    for (auto& entry : services().attribution().Entries())
+      if (entry["kind"] == "ad_revenue") out.push_back(entry);
+    return out;
+  }
+  int Impressions() {
+    int n = 0;
+    for (auto& event : services().analytics().Events()) n += event["name"] == "ad_impression";
+    return n;
+  }
+};
+
+TEST_F(RevenueTest, AnAdmobPaidEventReportsRevenueToAttributionOnly) {
+  AdsManager::LogImpressionData(AdMediation::ADMOB, sdk::ads::AdValue{2500, "EUR", 3}, "unit");
+  ASSERT_EQ(Revenues().size(), 1u);
+  EXPECT_DOUBLE_EQ(Revenues()[0]["revenue"].get<double>(), 0.0025);
+  EXPECT_EQ(Impressions(), 0);
+  // The next ironSource record is in USD, whatever AdMob said last.
+  AdsManager::LogImpressionData(AdMediation::IRON,
+                                sdk::ads::ImpressionData{"ironsource", "u", "i", "US", 0.5, 1.0}, "u");
+  EXPECT_EQ(Revenues()[1]["currency"], "USD");
+  EXPECT_EQ(Impressions(), 1);
+}
+
+TEST_F(RevenueTest, ImplausibleOrMissingRevenueIsNotReported) {
+  AdsManager::LogImpressionData(AdMediation::IRON,
+                                sdk::ads::ImpressionData{"ironsource", "u", "i", "US", {}, {}}, "u");
+  AdsManager::LogImpressionData(AdMediation::IRON,
+                                sdk::ads::ImpressionData{"ironsource", "u", "i", "US", 1200.0, 1200.0}, "u");
+  EXPECT_TRUE(Revenues().empty());
+  EXPECT_EQ(Impressions(), 0);
+}
+
+}  // namespace
+}  // namespace Base::Ads
