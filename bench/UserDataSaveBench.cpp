@@ -1,5 +1,6 @@
-// One user-progress save (SaveStore, as UserDataManager::SaveData does it) against a raw write + fsync +
-// rename of the same bytes. Run from a folder on a real disk: the temp folder follows TMPDIR.
+// One user-progress save (SaveStore, as UserDataManager::SaveData does it) against two baselines writing the
+// same bytes: a raw write + fsync + rename, and the same with the durability steps AtomicFile adds (the
+// `.bak` hard link and the folder fsync). Run from a folder on a real disk: the temp folder follows TMPDIR.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -62,24 +63,44 @@ void BM_UserDataSave(benchmark::State& state) {
 }
 BENCHMARK(BM_UserDataSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_RawWriteFsyncRename(benchmark::State& state) {
-  const fs::path folder = MakeFolder();
+/// The bytes SaveStore writes for Progress().
+std::string SavedBytes() {
   nlohmann::json root = nlohmann::json::object();
   root["user_data"] = engine::record::ToJson(Progress());
-  const std::string bytes = root.dump(2);
+  return root.dump();
+}
+
+/// Writes `bytes` to `folder`/save.json through a temp file; with `durable`, also keeps the old file as
+/// `.bak` by a hard link and fsyncs the folder after the rename, as AtomicFile does.
+void WriteRaw(const fs::path& folder, const std::string& bytes, bool durable) {
   const std::string temp = (folder / "save.json.tmp").string();
   const std::string target = (folder / "save.json").string();
-  for (auto _ : state) {
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    benchmark::DoNotOptimize(write(fd, bytes.data(), bytes.size()));
-    fsync(fd);
-    close(fd);
-    std::rename(temp.c_str(), target.c_str());
+  const std::string backup = target + ".bak";
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  benchmark::DoNotOptimize(write(fd, bytes.data(), bytes.size()));
+  fsync(fd);
+  close(fd);
+  if (durable) {
+    unlink(backup.c_str());
+    link(target.c_str(), backup.c_str());
   }
+  std::rename(temp.c_str(), target.c_str());
+  if (durable) {
+    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    fsync(dir);
+    close(dir);
+  }
+}
+
+void BM_RawWrite(benchmark::State& state, bool durable) {
+  const fs::path folder = MakeFolder();
+  const std::string bytes = SavedBytes();
+  for (auto _ : state) WriteRaw(folder, bytes, durable);
   state.counters["bytes"] = static_cast<double>(bytes.size());
   std::error_code ignored;
   fs::remove_all(folder, ignored);
 }
-BENCHMARK(BM_RawWriteFsyncRename)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RawWrite, FsyncRename, false)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RawWrite, FsyncRenameBakFolderFsync, true)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes assets/catalogue.json, the seven catalogue containers. Prices and thresholds are chosen here and
-explained in docs/economy.md; run it again after changing them and commit both files."""
+"""Writes assets/catalogue.json, the seven catalogue containers, and assets/data/, the framework collections of
+the data manager, from the same cars, wheels and seasons. Prices and thresholds are chosen here and explained in
+docs/economy.md; run it again after changing them and commit the files with it."""
 import json
+import math
 import pathlib
+import struct
 
 NONE, COINS, ADS, LEVEL = 0, 1, 2, 3
 
@@ -90,5 +93,129 @@ catalogue = {
                                                       for i, w in enumerate(WHEELS)]),
 }
 
-out = pathlib.Path(__file__).resolve().parent.parent / "assets" / "catalogue.json"
-out.write_text(json.dumps(catalogue, indent=1) + "\n")
+
+
+def f32(value):
+    """The nearest float32, as C++ stores the collections' float fields."""
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+# Framework item currencies.
+LEVEL_CURRENCY, AD_CURRENCY, SOFT_CURRENCY = 0, 1, 2
+
+
+def framework_item(tag, name, item_id, index, **extra):
+    """An element as the collection's ResetData leaves it: unused, unowned, unselected."""
+    return record(tag, name=name, id=item_id, index=index, count=0, **extra)
+
+
+def part_prices(elements, price_base):
+    """PartPrices::Force: the first and every third for videos, growing coins, the last 15 % by level."""
+    ads = coins = 0
+    for i, e in enumerate(elements):
+        if i >= 0.85 * len(elements):
+            e.update(currencyType=LEVEL_CURRENCY, price=price_base * max(1, 2 * coins))
+        elif i != 0 and i % 3 != 0:
+            e.update(currencyType=SOFT_CURRENCY, price=price_base * max(1, 2 * coins))
+            coins += 1
+        else:
+            e.update(currencyType=AD_CURRENCY, price=1 if ads < 2 else 2)
+            ads += 1
+    return elements
+
+
+# VehicleDatas defaults: price and tuning bases.
+VEHICLE_PRICE_BASE, UPGRADE_PRICE_BASE, SCALE_UPGRADE_VALUE = 500, 100, f32(0.1)
+STATS = [("top_speed", "Top Speed", 190.0, 210.0, 3), ("acceleration", "Acceleration", 30.0, 40.0, 4),
+         ("handling", "Handling", 40.0, 50.0, 2), ("nitro", "Nitro", 20.0, 30.0, 1)]
+
+
+def vehicle_stats(i, star):
+    """VehicleDatas::ForceStats for the vehicle at position i: float32 values computed in double."""
+    k = i + 1
+    upgrades = []
+    for stat_id, name, base, top, factor in STATS:
+        upgrade = record("UpgradeItem", name=name, id=stat_id, maxLevel=star,
+                         valueBase=float(math.trunc(base + base * k * SCALE_UPGRADE_VALUE)),
+                         valueMax=float(math.trunc(top + top * k * SCALE_UPGRADE_VALUE + top * star * 0.01)),
+                         priceBase=UPGRADE_PRICE_BASE * (star - 1) * factor,
+                         priceStep=UPGRADE_PRICE_BASE * (star - 1) * factor)
+        if i <= 2:
+            # The first three: odd ones faster but slower to accelerate, even ones the reverse.
+            sign = {"top_speed": 1, "acceleration": -1}.get(stat_id, 0) * (1 if i % 2 == 1 else -1)
+            if sign:
+                upgrade["valueBase"] = f32(base * (1 + sign * k * 0.02))
+                upgrade["valueMax"] = float(math.trunc(top * sign * k * 0.02 + top * (1 + k * SCALE_UPGRADE_VALUE)))
+            upgrade["priceStep"] = 5 * star - 5
+        upgrades.append(upgrade)
+    return upgrades
+
+
+PAINTS = [("Snow White", [1.0, 1.0, 1.0, 1.0]), ("Sunset Orange", [1.0, 0.53, 0.0, 1.0]),
+          ("Racing Red", [0.86, 0.1, 0.12, 1.0]), ("Ocean Blue", [0.1, 0.35, 0.85, 1.0]),
+          ("Lime Green", [0.45, 0.85, 0.15, 1.0]), ("Midnight Black", [0.08, 0.08, 0.1, 1.0])]
+
+
+def vehicles():
+    out = []
+    ads = coins = 1
+    for i, (name, _, _) in enumerate(CARS):
+        star = 2 if i < 5 else 3 if i < 10 else 4 if i < 15 else 5
+        if i >= 0.85 * len(CARS):
+            currency, price = LEVEL_CURRENCY, VEHICLE_PRICE_BASE * max(1, star * coins)
+        elif i != 0 and i % 3 != 0:
+            currency, price = SOFT_CURRENCY, VEHICLE_PRICE_BASE * max(1, star * coins)
+            coins += 1
+        else:
+            currency, price = AD_CURRENCY, max(1, 2 * ads)
+            ads += 1
+        # Each car starts on its catalogue wheel 0 and a paint of its own.
+        attachments = [record("SpecialItem", id="wheel", templateName=WHEELS[0][0]),
+                       record("SpecialItem", id="paint", templateName=PAINTS[i % len(PAINTS)][0])]
+        out.append(framework_item("VehicleBase", name, f"car_{i}", i, thumbnail=f"car_{i}", star=star,
+                                  currencyType=currency, price=price, _upgradeList=vehicle_stats(i, star),
+                                  _specialList=attachments))
+    return record("VehicleDatas", list=out)
+
+
+def wheels():
+    elements = [framework_item("WheelBase", name, f"wheel_{i}", i, thumbnail=f"wheel_{i}")
+                for i, (name, _, _) in enumerate(WHEELS)]
+    return record("WheelDatas", list=part_prices(elements, 250))
+
+
+def paints():
+    # PaintDatas::ResetData leaves every paint owned and unlocked.
+    elements = [framework_item("PaintBase", name, f"paint_{i}", i, thumbnail=f"paint_{i}", color=color,
+                               material="car_paint", isUnlocked=True, isOwner=True)
+                for i, (name, color) in enumerate(PAINTS)]
+    return record("PaintDatas", list=part_prices(elements, 100))
+
+
+def stages():
+    """One stage per ramp season, levels named after their scenes; missions pay the main-mission coins."""
+    pays = [("One Star", 1, 1000), ("Two Stars", 2, 2000), ("Three Stars", 3, 4500)]
+    out, level_index = [], 0
+    for season, (count, title) in enumerate([(SEASON0_LEVELS, "Dodi Dere Mode"), (SEASON1_LEVELS, "City")]):
+        levels = []
+        for level in range(count):
+            missions = [record("Mission", name=name, id=name.lower().replace(" ", "_"), index=m, target=target,
+                               rewards=[record("Reward", type=SOFT_CURRENCY, value=float(coins)),
+                                        record("Reward", type=LEVEL_CURRENCY, value=100.0)])
+                        for m, (name, target, coins) in enumerate(pays)]
+            levels.append(framework_item("StageLevel", f"Level {level + 1}", f"SS{season}_LV{level}", level_index,
+                                         description=f"TIME {level + 1:03}", mode=0, missions=missions))
+            level_index += 1
+        # Season 1 opens at one star per level of season 0, as in the catalogue.
+        out.append(framework_item("Stage", f"STAGE {season + 1}", f"stage_{season + 1}", season, description=title,
+                                  unlockPrice=0 if season == 0 else SEASON0_LEVELS, thumbnail=f"season_{season}",
+                                  levels=levels))
+    return record("StageDatas", list=out)
+
+
+assets = pathlib.Path(__file__).resolve().parent.parent / "assets"
+(assets / "catalogue.json").write_text(json.dumps(catalogue, indent=1) + "\n")
+for file_name, collection in [("StageDatas", stages()), ("VehicleDatas", vehicles()), ("WheelDatas", wheels()),
+                              ("PaintDatas", paints())]:
+    (assets / "data").mkdir(exist_ok=True)
+    (assets / "data" / f"{file_name}.json").write_text(json.dumps(collection, indent=1) + "\n")

@@ -6,6 +6,7 @@
 #include "core/SingleInstance.h"
 #include "data/save/DamagedFile.h"
 #include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
 
 namespace Base {
 namespace {
@@ -24,10 +25,30 @@ std::shared_ptr<const T> ResetCopy(const std::shared_ptr<const T>& asset) {
   return reset;
 }
 
+/// The collection shipped as assets/data/<name>.json; an empty one (logged, naming the file) when it is
+/// missing or does not fit, so the rest of the data still loads.
+template <class T>
+void LoadShipped(std::shared_ptr<const T>& asset, std::string_view name) {
+  if (asset) return;
+  const std::string path = fmt::format("data/{}", name);
+  if (std::optional<T> loaded = engine::Resources::LoadSettings<T>(path)) {
+    asset = std::make_shared<const T>(std::move(*loaded));
+    return;
+  }
+  engine::Debug::LogError(fmt::format("[DataManager] assets/{}.json unusable: {} starts empty", path, name));
+  asset = std::make_shared<const T>();
+}
+
 }  // namespace
 
 void DataManager::Awake() {
-  if (ClaimInstance(instance, *this, InstanceRule::FirstWinsAndPersists)) DataManagerBase::Awake();
+  if (ClaimInstance(instance, *this, InstanceRule::FirstWinsAndPersists)) {
+    DataManagerBase::Awake();
+    LoadShipped(stageDatas, "StageDatas");
+    LoadShipped(vehicleDatas, "VehicleDatas");
+    LoadShipped(wheelDatas, "WheelDatas");
+    LoadShipped(painDatas, "PaintDatas");
+  }
   stateConnection_ = GameStateManager::OnGameStateChanged.Add(
       [this](GameState current, GameState last, const std::any&) { OnGameStateChanged(current, last); });
   abConnection_ = UserDataBase::OnAbTestingDrawn.Add([](const std::string&) { Save(); });

@@ -26,7 +26,8 @@ namespace Base {
 
 class DataManager : public DataManagerBase {
  public:
-  // Set by scene assembly, as an editor would.
+  // Set by scene assembly, as an editor would; a collection left unset when the component wakes is the one
+  // shipped in assets/data/.
   std::int32_t bundleVersion = 1;
   std::shared_ptr<Base::GameData> gameData = std::make_shared<Base::GameData>(Base::GameData::New());
   std::shared_ptr<const Base::StageDatas> stageDatas;

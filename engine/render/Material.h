@@ -1,5 +1,5 @@
 // How a surface looks: named colour properties ("_Color" the base colour, "_EmissionColor" light of
-// its own) and an optional texture multiplied with the base colour.
+// its own), an optional texture multiplied with the base colour, and named numbers for game code.
 #pragma once
 
 #include <map>
@@ -24,6 +24,10 @@ class Material {
   /// The named colour; transparent black when the material has no such property.
   Color GetColor(std::string_view name) const;
   bool HasColor(std::string_view name) const;
+  /// Named numbers (a wear amount, say) that game code keeps on the material; the renderer draws none.
+  void SetFloat(std::string_view name, float value);
+  /// 0 when the material has no such number.
+  float GetFloat(std::string_view name) const;
 
   Color color() const { return GetColor(kColor); }
   void SetColor(Color color) { SetColor(kColor, color); }
@@ -33,6 +37,7 @@ class Material {
 
  private:
   std::map<std::string, Color, std::less<>> colors_;
+  std::map<std::string, float, std::less<>> floats_;
 };
 
 }  // namespace engine

@@ -29,8 +29,9 @@ void JsonStore::Close() {
 bool JsonStore::Save() {
   std::lock_guard lock(mutex_);
   if (!unsaved_) return true;
-  // Strings are stored as given; invalid UTF-8 is replaced rather than failing the whole save.
-  const std::string text = root_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  // Strings are stored as given; invalid UTF-8 is replaced rather than failing the whole save. Compact: the
+  // file is for the game, and indentation made a progress save half again as long to write and to sync.
+  const std::string text = root_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!AtomicFile::Write(*path_, text)) return false;
   unsaved_ = false;
   return true;

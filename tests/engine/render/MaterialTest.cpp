@@ -22,6 +22,10 @@ TEST(Material, NamedColoursAreKeptByName) {
   EXPECT_TRUE(m.HasColor("_EmissionColor"));
   EXPECT_FALSE(m.HasColor("_RimColor"));
   EXPECT_EQ(m.GetColor("_RimColor"), Color::clear());
+  m.SetFloat("_Rust", 0.25f);
+  m.SetFloat("_Rust", 0.75f);
+  EXPECT_EQ(m.GetFloat("_Rust"), 0.75f);
+  EXPECT_EQ(m.GetFloat("_Wet"), 0.0f);
 }
 
 using MeshRendererTest = testing_support::EngineFixture;
