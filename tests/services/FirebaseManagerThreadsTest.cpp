@@ -54,7 +54,7 @@ TEST_F(FirebaseManagerThreadsTest, EachPreparationStageEndsWithItsAnswerOrAfterI
   const Latency never = Latency::Never();
   const std::vector<Case> cases = {
       {"all answer", Outcome::Success(), Outcome::Success(), Outcome::Success(), FirebaseStatus::Available,
-       FirebaseStatus::Initialized, FirebaseStatus::Completed, FirebaseStatus::Completed, 1, 10,
+       FirebaseStatus::Initialized, FirebaseStatus::Completed, FirebaseStatus::Completed, 0, 10,
        "[Firebase] CheckDependencies: Available"},
       {"libraries missing", Outcome::Failure(2, ""), Outcome::Success(), Outcome::Success(),
        FirebaseStatus::Checking, FirebaseStatus::Initialing, FirebaseStatus::Initialing,
@@ -70,8 +70,9 @@ TEST_F(FirebaseManagerThreadsTest, EachPreparationStageEndsWithItsAnswerOrAfterI
        FirebaseStatus::Initialing, FirebaseStatus::Initialing, 300, 306, "[Firebase] Messaging Initialized"},
       {"defaults refused, permission denied", Outcome::Success(), Outcome::Failure(7, "bad defaults"),
        Outcome::Failure(5, "denied"), FirebaseStatus::Available, FirebaseStatus::Initialized,
-       FirebaseStatus::Faulted, FirebaseStatus::Faulted, 1, 10, "Error.5: denied"},
+       FirebaseStatus::Faulted, FirebaseStatus::Faulted, 0, 10, "Error.5: denied"},
   };
+  // Answers from workers may land before the routine first looks, so an answered stage may take 0 frames.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FirebaseManager::AnalyticStatus = FirebaseManager::RemoteStatus = FirebaseManager::MessageStatus =
