@@ -8,13 +8,13 @@
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BlobShadow.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/CarFactory.h"
 #include "scenes/FollowCamera.h"
-#include "scenes/PlaceholderCar.h"
 #include "scenes/SandboxHud.h"
 #include "scenes/StuntMeter.h"
 
@@ -56,34 +56,15 @@ void Ramp(const char* name, Vector3 start, float length, float degrees, float wi
           {side * (width / 2 - 0.2f), kThickness / 2 + 0.01f, 0}, {}, &ramp.transform(), false);
 }
 
-GameObject& PlaceholderCarObject() {
-  GameObject& car = engine::CreateGameObject("Car");
+engine::CarController& Car() {
+  const engine::CarSpec spec;
+  GameObject& car = engine::CarFactory::Build(nullptr, spec);
   car.tag = "Player";
-  car.layer = kCarLayer;
-  car.transform().SetPosition({0, 1.0f, kStartZ});
-  car.AddComponent<engine::BoxCollider>().SetSize({1.8f, 1.0f, 4.0f});
-  car.GetComponent<engine::BoxCollider>()->SetCenter({0, -0.15f, 0});
-  auto& body = car.AddComponent<engine::Rigidbody>();
-  body.SetMass(1200);
-  body.SetAngularDrag(0.5f);
-  body.SetCenterOfMass({0, -0.4f, 0});
-  car.AddComponent<PlaceholderCar>();
-  Solid("Body", {1.8f, 0.6f, 4.0f}, Rgb(0xe63946), {0, -0.05f, 0}, {}, &car.transform(), false);
-  Solid("Cabin", {1.5f, 0.5f, 2.0f}, Rgb(0x29334a), {0, 0.5f, -0.3f}, {}, &car.transform(), false);
-  for (float x : {-0.9f, 0.9f})
-    for (float z : {-1.3f, 1.3f}) {
-      GameObject& wheel = engine::CreateGameObject("Wheel", &car.transform());
-      wheel.transform().SetLocalPosition({x, -0.45f, z});
-      wheel.transform().SetLocalEulerAngles({0, 0, 90});
-      wheel.AddComponent<engine::MeshRenderer>(engine::ProceduralMesh::Cylinder(0.38f, 0.32f, 14),
-                                               std::make_shared<engine::Material>(Rgb(0x1d1f24)));
-    }
-  GameObject& shadow = engine::CreateGameObject("shadow", &car.transform());
-  shadow.transform().SetLocalPosition({0, -0.3f, 0});
-  auto& blob = shadow.AddComponent<engine::BlobShadow>();
-  blob.size = {2.4f, 4.6f};
-  blob.opacity = 0.55f;
-  return car;
+  // Wheels on the ground with the suspension at rest.
+  car.transform().SetPosition({0, spec.wheelDrop + spec.wheelRadius, kStartZ});
+  auto& controller = *car.GetComponent<engine::CarController>();
+  controller.usePlayerInput = true;
+  return controller;
 }
 
 }  // namespace
@@ -99,19 +80,20 @@ void BuildSandbox(engine::Scene&) {
   for (float z = kStartZ - 8; z < -4; z += 6)
     Solid("Dash", {0.25f, 0.01f, 2.5f}, Color::white(), {0, 0.045f, z}, {}, nullptr, false);
   Ramp("Kicker", {0, 0, 0}, 10, 15, 7);
-  // The landing ramp falls 8° from z = 40 to the ground at z = 70.
-  const float fall = 8 * std::numbers::pi_v<float> / 180;
-  Ramp("Landing", {0, 30 * std::tan(fall), 40}, 30 / std::cos(fall), -8, 10);
+  // A car leaving the kicker at about 120 km/h (boosting down the run-up) lands on the middle of the
+  // landing ramp, which falls 6° from z = 50 to the ground at z = 90: low enough at its top that a
+  // nose pitched down in flight clears the edge.
+  const float fall = 6 * std::numbers::pi_v<float> / 180;
+  Ramp("Landing", {0, 40 * std::tan(fall), 50}, 40 / std::cos(fall), -6, 10);
   const Color crates[] = {Rgb(0xe63946), Color::white(), Rgb(0xffd23f)};
   for (int i = 0; i < 6; ++i) {
-    GameObject& crate = Solid("Crate", {1.1f, 1.1f, 1.1f}, crates[i % 3], {-4.0f + 1.6f * i, 0.55f, 110});
+    GameObject& crate = Solid("Crate", {1.1f, 1.1f, 1.1f}, crates[i % 3], {-4.0f + 1.6f * i, 0.55f, 125});
     crate.AddComponent<engine::Rigidbody>().SetMass(40);
   }
 
-  GameObject& car = PlaceholderCarObject();
-  auto& meter = car.AddComponent<StuntMeter>();
-  meter.target = car.GetComponent<engine::Rigidbody>();
-  meter.groundReach = 1.25f;
+  engine::CarController& car = Car();
+  auto& meter = car.gameObject().AddComponent<StuntMeter>();
+  meter.target = car;
 
   GameObject& eye = engine::CreateGameObject("Main Camera");
   eye.tag = "MainCamera";
@@ -120,7 +102,7 @@ void BuildSandbox(engine::Scene&) {
   follow.target = car.transform();
   follow.Snap();
 
-  SandboxHud::Build(*car.GetComponent<PlaceholderCar>(), meter);
+  SandboxHud::Build(car, meter);
 }
 
 }  // namespace scenes

@@ -13,12 +13,9 @@ namespace scenes {
 /// Scene builder registered as "Sandbox".
 void BuildSandbox(engine::Scene& scene);
 
-/// Autoplay input: full throttle down the run-up and over the ramps, boosting for the first seconds,
-/// then a U-turn past the crates so that the last frame looks back at the ramps.
+/// Autoplay input: full throttle down the run-up and over the ramps, boosting until the nitro is
+/// spent, then an easy turn past the crates.
 inline constexpr std::string_view kSandboxAutoplay =
-    R"([{"t":0,"throttle":1,"boost":true},{"t":2,"boost":false},{"t":8.6,"steer":1,"throttle":0.7},{"t":11.2,"steer":0}])";
-
-/// The layer of the car's body: ground probes leave it out.
-inline constexpr int kCarLayer = 8;
+    R"([{"t":0,"throttle":1,"boost":true},{"t":6,"boost":false},{"t":9.5,"steer":0.4,"throttle":0.5}])";
 
 }  // namespace scenes

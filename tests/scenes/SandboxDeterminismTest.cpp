@@ -9,7 +9,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
 #include "engine/storage/DataFolder.h"
-#include "scenes/PlaceholderCar.h"
+#include "engine/vehicle/CarController.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StuntMeter.h"
 #include "tests/support/TempDir.h"
@@ -29,7 +29,7 @@ DriveResult DriveSandbox(int frames) {
   input.PlayScript(*AutoplayScript("Sandbox"));
   EXPECT_TRUE(engine::SceneManager::Get().LoadScene("Sandbox"));
   engine::HeadlessRunner(engine).RunFrames(frames);
-  const auto* car = engine.world().FindObjectOfType<PlaceholderCar>();
+  const auto* car = engine.world().FindObjectOfType<engine::CarController>();
   const auto* meter = engine.world().FindObjectOfType<StuntMeter>();
   return {car->transform().position(), meter->maxAirtime()};
 }
