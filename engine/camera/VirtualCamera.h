@@ -28,7 +28,8 @@ class VirtualCamera : public Behaviour {
   float fieldOfView = 60;
 
   /// Moves its transform to where it wants to be this frame; the brain calls it for the live camera.
-  void UpdatePose(float dt);
+  /// Subclasses that place themselves differently override it.
+  virtual void UpdatePose(float dt);
   /// Which enabling came later, for the brain's tie rule.
   std::uint64_t enabledOrder() const { return enabledOrder_; }
 

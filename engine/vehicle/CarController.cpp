@@ -73,6 +73,11 @@ float CarController::speed() const {
   return rb ? Vector3::Dot(rb->velocity(), transform().forward()) * kMsToKmh : 0;
 }
 
+float CarController::steerLock() const {
+  const float share = std::clamp(std::abs(speed()) / tuning_.maxspeed, 0.0f, 1.0f);
+  return tuning_.steerAngle + (tuning_.highSpeedSteerAngle - tuning_.steerAngle) * share;
+}
+
 bool CarController::IsWheelGrounded(int index) const {
   return rig_ && index >= 0 && index < rig_->wheelCount() && rig_->grounded(index);
 }
@@ -274,9 +279,7 @@ void CarController::Drive(float dt) {
   rig_->ApplyTuning(t, (broken ? kBrokenGrip : 1) * landingGrip_, rearShare);
 
   steerSmoothed_ = MoveToward(steerSmoothed_, inSteer, t.steerRate * dt);
-  const float speedShare = std::clamp(std::abs(kmh) / t.maxspeed, 0.0f, 1.0f);
-  const float lock = t.steerAngle + (t.highSpeedSteerAngle - t.steerAngle) * speedShare;
-  steerAngle_ = steerSmoothed_ * lock * (broken ? kBrokenSteer : 1);
+  steerAngle_ = steerSmoothed_ * steerLock() * (broken ? kBrokenSteer : 1);
 
   const int driven =
       static_cast<int>(std::count_if(wheels.begin(), wheels.end(), [](auto& w) { return w.driven; }));

@@ -78,6 +78,8 @@ class CarController final : public Behaviour {
   /// Slip angle of the body's velocity against its heading, degrees (positive: sliding to the right);
   /// 0 in the air and below 5 km/h.
   float driftAngle() const;
+  /// Wheel angle at full steer at the current speed, degrees: it narrows toward highSpeedSteerAngle.
+  float steerLock() const;
   /// Boost is in effect this step (asked for, allowed, nitro left).
   bool isBoosting() const { return boosting_; }
 

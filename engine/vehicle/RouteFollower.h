@@ -1,0 +1,62 @@
+// An autopilot: drives a CarController along a Route through the inputs a player uses — throttle,
+// steering toward a point ahead on the route, braking before sharp corners, boost on straights.
+#pragma once
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+
+class CarController;
+class Route;
+
+/// Sets the car's inputs each fixed step; the car's `usePlayerInput` is off while the follower drives
+/// it and comes back, with the inputs released, when the follower is disabled.
+/// Starts toward the waypoint nearest the car. On an open route it slows into the last waypoint,
+/// reports finished() there and brakes to a stop.
+class RouteFollower final : public Behaviour {
+ public:
+  Ref<Route> route;
+  /// The car on this object unless set.
+  Ref<CarController> car;
+  /// Look-ahead distance for steering: this much, plus `lookAheadSeconds` of travel, metres.
+  float lookAhead = 6;
+  float lookAheadSeconds = 0.6f;
+  /// A waypoint counts as reached within this distance, or once the car is past it.
+  float reachRadius = 4;
+  /// Corners turning less than this are taken flat out; degrees.
+  float gentleCornerAngle = 20;
+  /// Speed through a right-angle corner, km/h; limits between are interpolated.
+  float sharpCornerSpeed = 40;
+  /// How hard the follower plans to brake, m/s².
+  float braking = 7;
+  /// Boost while the wheel is nearly straight and the route ahead allows more than the car's top
+  /// speed without boost.
+  bool boostOnStraights = false;
+
+  /// The waypoint the car is heading for.
+  int targetWaypoint() const { return target_; }
+  /// The last waypoint of an open route has been reached.
+  bool finished() const { return finished_; }
+  /// Starts again toward the waypoint nearest the car.
+  void Restart();
+
+  void Awake() override;
+  void OnDisable() override;
+  void FixedUpdate() override;
+
+ private:
+  void TakeControl(CarController& driven);
+  void Advance(const Route& path, const CarController& driven);
+  /// The highest speed (m/s) now from which every corner ahead can still be taken.
+  float AllowedSpeed(const Route& path, const CarController& driven) const;
+  float CornerSpeed(const Route& path, int waypoint, float maxspeed) const;
+
+  int target_ = 0;
+  bool started_ = false;
+  bool finished_ = false;
+  Ref<CarController> controlled_;
+  bool hadPlayerInput_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/camera/ChaseCamera.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/object/GameObject.h"
+#include "engine/vehicle/CarController.h"
+#include "tests/support/DrivingWorld.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/PhysicsObjects.h"
+
+namespace engine {
+namespace {
+
+class ChaseCameraTest : public testing_support::EngineFixture {
+ protected:
+  ChaseCameraTest() {
+    testing_support::FlatGround();
+    GameObject& view = CreateGameObject("Main Camera");
+    camera = &view.AddComponent<Camera>();
+    view.AddComponent<CameraBrain>();
+  }
+
+  ChaseCamera& Chase(CarController& car) {
+    ChaseCamera& chase = CreateGameObject("Chase").AddComponent<ChaseCamera>();
+    chase.target = car;
+    return chase;
+  }
+
+  /// Degrees between the camera's forward and the direction to the car.
+  float AngleToCar(const CarController& car) const {
+    Vector3 to = car.transform().position() - camera->transform().position();
+    return Quaternion::Angle(camera->transform().rotation(), Quaternion::LookRotation(to));
+  }
+
+  Camera* camera;
+};
+
+TEST_F(ChaseCameraTest, SitsBehindAndAboveTheCarAndLooksAtIt) {
+  CarController& car = testing_support::ParkedCar();
+  ChaseCamera& chase = Chase(car);
+  car.throttle = 1;
+  car.steer = 0.3f;  // a curve: behind means behind the heading, not behind +Z
+  StepSeconds(3);
+  Vector3 back = camera->transform().position() - car.transform().position();
+  EXPECT_LT(Vector3::Dot(back, car.transform().forward()), -0.7f * chase.distance);
+  EXPECT_GT(back.y, 0.7f * chase.height);
+  EXPECT_LT(AngleToCar(car), 15);
+  EXPECT_EQ(camera->fieldOfView, chase.baseFieldOfView);
+}
+
+TEST_F(ChaseCameraTest, WidensTheViewWhileBoostingAndNarrowsAfter) {
+  CarController& car = testing_support::ParkedCar();
+  ChaseCamera& chase = Chase(car);
+  car.throttle = 1;
+  car.boost = true;
+  StepSeconds(1.5);
+  EXPECT_GT(camera->fieldOfView, chase.boostFieldOfView - 1);
+  car.boost = false;
+  StepSeconds(1.5);
+  EXPECT_LT(camera->fieldOfView, chase.baseFieldOfView + 1);
+}
+
+TEST_F(ChaseCameraTest, StaysAboveAHillBehindTheCar) {
+  testing_support::StaticBox("Hill", {0, 2, -7}, {20, 4, 6});  // top at 4 m, right where the camera sits
+  CarController& car = testing_support::ParkedCar();
+  ChaseCamera& chase = Chase(car);
+  StepSeconds(1);
+  EXPECT_GE(camera->transform().position().y, 4 + chase.groundClearance - 0.01f);
+  EXPECT_LT(AngleToCar(car), 30);
+}
+
+TEST_F(ChaseCameraTest, StaysUprightBehindAnUpsideDownCarAndThroughItsRecovery) {
+  CarController& car = testing_support::ParkedCar();
+  Chase(car);
+  StepSeconds(1);
+  car.Teleport({0, 1.2f, 0}, Quaternion::Euler(0, 0, 180));
+  for (int frame = 0; frame < 4 * 60; ++frame) {  // lying on its roof, then the automatic flip
+    StepFrames(1);
+    Vector3 back = camera->transform().position() - car.transform().position();
+    ASSERT_GT(back.y, 1) << "frame " << frame;
+    ASSERT_LT(back.z, -3) << "frame " << frame;
+    ASSERT_GT(camera->transform().up().y, 0.8f) << "frame " << frame;
+  }
+  EXPECT_GT(car.transform().up().y, 0.9f);  // the car did recover
+  EXPECT_LT(AngleToCar(car), 15);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/vehicle/RouteFollower.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/Route.h"
+#include "tests/support/DrivingWorld.h"
+#include "tests/support/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+struct RouteCase {
+  const char* name;
+  std::vector<Vector3> waypoints;
+  int maxFrames;
+  /// Furthest the car may stray from the route's line, metres.
+  float maxOffset;
+  /// Speed range past the waypoint before the last, km/h: a gentle turn is taken fast, a sharp one
+  /// slowly.
+  float minCornerKmh;
+  float maxCornerKmh;
+};
+
+class RouteFollowerTest : public testing_support::EngineFixture,
+                          public ::testing::WithParamInterface<RouteCase> {
+ protected:
+  RouteFollowerTest() { testing_support::FlatGround(); }
+
+  Route& MakeRoute(const std::vector<Vector3>& points) {
+    GameObject& go = CreateGameObject("Route");
+    for (Vector3 p : points) CreateGameObject("Waypoint", &go.transform()).transform().SetPosition(p);
+    return go.AddComponent<Route>();
+  }
+
+  RouteFollower& Follow(CarController& car, Route& route) {
+    RouteFollower& follower = car.gameObject().AddComponent<RouteFollower>();
+    follower.route = route;
+    return follower;
+  }
+};
+
+TEST_P(RouteFollowerTest, CompletesTheRouteOnItsLine) {
+  const RouteCase& c = GetParam();
+  Route& route = MakeRoute(c.waypoints);
+  CarController& car = testing_support::ParkedCar();
+  car.usePlayerInput = true;  // the follower takes the car over
+  RouteFollower& follower = Follow(car, route);
+  follower.boostOnStraights = true;
+  const int corner = static_cast<int>(c.waypoints.size()) - 2;
+  float offset = 0, cornerKmh = 0;
+  bool boosted = false;
+  int boostBraking = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        Vector3 at = car.transform().position();
+        Vector3 onLine = route.ClosestPoint(at);
+        offset = std::max(offset, std::hypot(at.x - onLine.x, at.z - onLine.z));
+        if (follower.targetWaypoint() <= corner) cornerKmh = car.speed();
+        boostBraking += car.boost && car.throttle < 0;
+        boosted |= car.isBoosting();
+        return follower.finished();
+      },
+      c.maxFrames));
+  EXPECT_FALSE(car.usePlayerInput);
+  EXPECT_LT(offset, c.maxOffset);
+  EXPECT_GT(cornerKmh, c.minCornerKmh);
+  EXPECT_LT(cornerKmh, c.maxCornerKmh);
+  EXPECT_TRUE(boosted);
+  EXPECT_EQ(boostBraking, 0);
+  // Finished, it brakes to a stop near the last waypoint and stays there.
+  StepSeconds(4);
+  EXPECT_LT(std::abs(car.speed()), 1);
+  EXPECT_LT(Vector3::Distance(car.transform().position(), c.waypoints.back()), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, RouteFollowerTest,
+    ::testing::Values(
+        RouteCase{
+            "StraightThenGentleTurn", {{0, 0, 0}, {0, 0, 80}, {15, 0, 130}, {40, 0, 170}}, 900, 2, 80, 200},
+        RouteCase{"StraightThenRightAngle", {{0, 0, 0}, {0, 0, 140}, {40, 0, 140}}, 900, 4.5f, 20, 55}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(RouteFollowerTest, DisablingHandsTheCarBackWithInputsReleased) {
+  Route& route = MakeRoute({{0, 0, 0}, {0, 0, 200}});
+  CarController& car = testing_support::ParkedCar();
+  car.usePlayerInput = true;
+  RouteFollower& follower = Follow(car, route);
+  StepSeconds(1);
+  ASSERT_GT(car.speed(), 5);
+  follower.SetEnabled(false);
+  EXPECT_TRUE(car.usePlayerInput);
+  EXPECT_EQ(car.throttle, 0);
+  EXPECT_FALSE(car.boost);
+}
+
+}  // namespace
+}  // namespace engine
