@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,7 +16,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/CarFactory.h"
-#include "scenes/FollowCamera.h"
+#include "engine/vehicle/Route.h"
+#include "engine/vehicle/RouteFollower.h"
+#include "scenes/FinishShot.h"
 #include "scenes/SandboxHud.h"
 #include "scenes/StuntMeter.h"
 
@@ -29,7 +33,12 @@ using engine::detail::Rgb;
 
 constexpr Color kGrass = Rgb(0x5b9e4a), kAsphalt = Rgb(0x4a4d55), kOrange = Rgb(0xf29b1d);
 /// The car starts here, facing +Z down the run-up; the kicker begins at z = 0.
-constexpr float kStartZ = -110;
+constexpr float kStartZ = -85;
+/// The autopilot's waypoints along the centre line. The last is far enough past the landing ramp that
+/// braking for it starts only once the car is down.
+constexpr float kRouteZ[] = {kStartZ + 10, 0, 35, 85, 125};
+/// The crates stand across the road where the car slows down.
+constexpr float kCratesZ = 100;
 
 GameObject& Solid(const char* name, Vector3 size, Color color, Vector3 position, Vector3 euler = {},
                   engine::Transform* parent = nullptr, bool collides = true) {
@@ -67,40 +76,66 @@ engine::CarController& Car() {
   return controller;
 }
 
+/// Down the run-up's centre line, over the kicker and the landing ramp and on through the crates to a
+/// stop; then the finish shot looks back at the car and the ramps.
+void Autopilot(engine::CarController& car) {
+  GameObject& path = engine::CreateGameObject("Route");
+  for (float z : kRouteZ) {
+    GameObject& point = engine::CreateGameObject("Waypoint", &path.transform());
+    point.transform().SetPosition({0, 0, z});
+  }
+  auto& follower = car.gameObject().AddComponent<engine::RouteFollower>();
+  follower.route = path.AddComponent<engine::Route>();
+  follower.boostOnStraights = true;
+  // What the car can do on full brakes, so it stops where it plans to.
+  follower.braking = 6;
+
+  GameObject& shot = engine::CreateGameObject("FinishShot");
+  auto& view = shot.AddComponent<FinishShot>();
+  view.autopilot = follower;
+  view.follow = view.lookAt = car.transform();
+  view.bodyOffset = {3.5f, 1.8f, 8};
+}
+
 }  // namespace
 
-void BuildSandbox(engine::Scene&) {
+void BuildSandbox(engine::Scene&, Driver driver) {
   GameObject& ground = engine::CreateGameObject("Ground");
   ground.AddComponent<engine::MeshRenderer>(engine::ProceduralMesh::Plane(2000, 2000),
                                             std::make_shared<engine::Material>(kGrass));
   auto& soil = ground.AddComponent<engine::BoxCollider>();
   soil.SetSize({2000, 1, 2000});
   soil.SetCenter({0, -0.5f, 0});
-  Solid("RunUp", {9, 0.04f, 130}, kAsphalt, {0, 0.02f, kStartZ + 55}, {}, nullptr, false);
+  // From behind the start to under the kicker.
+  Solid("RunUp", {9, 0.04f, 20 - kStartZ}, kAsphalt, {0, 0.02f, kStartZ / 2}, {}, nullptr, false);
   for (float z = kStartZ - 8; z < -4; z += 6)
     Solid("Dash", {0.25f, 0.01f, 2.5f}, Color::white(), {0, 0.045f, z}, {}, nullptr, false);
   Ramp("Kicker", {0, 0, 0}, 10, 15, 7);
-  // A car leaving the kicker at about 120 km/h (boosting down the run-up) lands on the middle of the
-  // landing ramp, which falls 6° from z = 50 to the ground at z = 90: low enough at its top that a
+  // A car leaving the kicker at about 105 km/h (boosting down the run-up) lands on the middle of the
+  // landing ramp, which falls 5° from z = 35 to the ground at z = 85: low enough at its top that a
   // nose pitched down in flight clears the edge.
-  const float fall = 6 * std::numbers::pi_v<float> / 180;
-  Ramp("Landing", {0, 40 * std::tan(fall), 50}, 40 / std::cos(fall), -6, 10);
+  const float fall = 5 * std::numbers::pi_v<float> / 180;
+  Ramp("Landing", {0, 50 * std::tan(fall), 35}, 50 / std::cos(fall), -5, 10);
   const Color crates[] = {Rgb(0xe63946), Color::white(), Rgb(0xffd23f)};
   for (int i = 0; i < 6; ++i) {
-    GameObject& crate = Solid("Crate", {1.1f, 1.1f, 1.1f}, crates[i % 3], {-4.0f + 1.6f * i, 0.55f, 125});
+    GameObject& crate =
+        Solid("Crate", {1.1f, 1.1f, 1.1f}, crates[i % 3], {-4.0f + 1.6f * i, 0.55f, kCratesZ});
     crate.AddComponent<engine::Rigidbody>().SetMass(40);
   }
 
   engine::CarController& car = Car();
+  if (driver == Driver::Autopilot) Autopilot(car);
   auto& meter = car.gameObject().AddComponent<StuntMeter>();
   meter.target = car;
 
   GameObject& eye = engine::CreateGameObject("Main Camera");
   eye.tag = "MainCamera";
   eye.AddComponent<engine::Camera>().farClipPlane = 1500;
-  auto& follow = eye.AddComponent<FollowCamera>();
-  follow.target = car.transform();
-  follow.Snap();
+  eye.AddComponent<engine::CameraBrain>().blendTime = 0.5f;
+  auto& chase = engine::CreateGameObject("ChaseView").AddComponent<engine::VirtualCamera>();
+  chase.follow = chase.lookAt = car.transform();
+  chase.bodyOffset = {0, 3, -8};
+  chase.damping = 0.12f;
 
   SandboxHud::Build(car, meter);
 }

@@ -2,7 +2,7 @@
 // car with a chase camera and the speed, nitro and airtime HUD.
 #pragma once
 
-#include <string_view>
+#include "scenes/Driver.h"
 
 namespace engine {
 class Scene;
@@ -10,12 +10,8 @@ class Scene;
 
 namespace scenes {
 
-/// Scene builder registered as "Sandbox".
-void BuildSandbox(engine::Scene& scene);
-
-/// Autoplay input: full throttle down the run-up and over the ramps, boosting until the nitro is
-/// spent, then an easy turn past the crates.
-inline constexpr std::string_view kSandboxAutoplay =
-    R"([{"t":0,"throttle":1,"boost":true},{"t":6,"boost":false},{"t":9.5,"steer":0.4,"throttle":0.5}])";
+/// Scene builder registered as "Sandbox". With the autopilot driving, a RouteFollower takes the car
+/// down the run-up on full throttle and boost, over both ramps and round through the crates.
+void BuildSandbox(engine::Scene& scene, Driver driver);
 
 }  // namespace scenes

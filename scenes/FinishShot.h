@@ -1,0 +1,21 @@
+// The closing view of an autopilot run: once the car has finished its route, this virtual camera
+// outranks the chase camera and looks back at the car from ahead, with the ramps behind it.
+#pragma once
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/object/Ref.h"
+#include "engine/vehicle/RouteFollower.h"
+
+namespace scenes {
+
+/// Follows the car at `bodyOffset` in its space (ahead of it) and looks at it; its priority rises
+/// from `priority` to `finishedPriority` when `autopilot` reports finished.
+class FinishShot final : public engine::VirtualCamera {
+ public:
+  engine::Ref<engine::RouteFollower> autopilot;
+  int finishedPriority = 20;
+
+  void Update() override;
+};
+
+}  // namespace scenes
