@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/object/Transform.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/CarController.h"
+#include "engine/vehicle/RaycastOutside.h"
 
 namespace engine {
 namespace {
@@ -50,11 +50,8 @@ Vector3 ChaseCamera::DesiredHeading(const CarController& car) const {
 float ChaseCamera::GroundBelow(Vector3 at, const CarController& car) const {
   const Transform& carTransform = car.transform();
   Vector3 origin{at.x, std::max(at.y, carTransform.position().y) + kProbeHeight, at.z};
-  for (const RaycastHit& hit : Physics::RaycastAll(origin, Vector3{0, -1, 0}, kProbeLength, LayerMask::All(),
-                                                   QueryTriggerInteraction::Ignore)) {
-    if (!hit.collider->transform().IsChildOf(carTransform)) return hit.point.y;
-  }
-  return -std::numeric_limits<float>::infinity();
+  std::optional<RaycastHit> ground = RaycastOutside(carTransform, origin, Vector3{0, -1, 0}, kProbeLength);
+  return ground ? ground->point.y : -std::numeric_limits<float>::infinity();
 }
 
 void ChaseCamera::UpdatePose(float dt) {
