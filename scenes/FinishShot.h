@@ -8,10 +8,12 @@
 
 namespace scenes {
 
-/// Follows the car at `bodyOffset` in its space (ahead of it) and looks at it; its priority rises
-/// from `priority` to `finishedPriority` when `autopilot` reports finished.
+/// Follows the car at `bodyOffset` in its space (ahead of it) and looks at it; it waits below every
+/// other camera and rises to `finishedPriority` when `autopilot` reports finished.
 class FinishShot final : public engine::VirtualCamera {
  public:
+  FinishShot() { priority = 0; }
+
   engine::Ref<engine::RouteFollower> autopilot;
   int finishedPriority = 20;
 

@@ -5,7 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/camera/VirtualCamera.h"
+#include "engine/camera/ChaseCamera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -132,10 +132,7 @@ void BuildSandbox(engine::Scene&, Driver driver) {
   eye.tag = "MainCamera";
   eye.AddComponent<engine::Camera>().farClipPlane = 1500;
   eye.AddComponent<engine::CameraBrain>().blendTime = 0.5f;
-  auto& chase = engine::CreateGameObject("ChaseView").AddComponent<engine::VirtualCamera>();
-  chase.follow = chase.lookAt = car.transform();
-  chase.bodyOffset = {0, 3, -8};
-  chase.damping = 0.12f;
+  engine::CreateGameObject("ChaseCamera").AddComponent<engine::ChaseCamera>().target = car;
 
   SandboxHud::Build(car, meter);
 }
