@@ -66,11 +66,11 @@ void Ramp(const char* name, Vector3 start, float length, float degrees, float wi
 }
 
 engine::CarController& Car() {
-  const engine::CarSpec spec;
-  GameObject& car = engine::CarFactory::Build(nullptr, spec);
+  const engine::CarSpec model;
+  GameObject& car = engine::CarFactory::Build(nullptr, model);
   car.tag = "Player";
   // Wheels on the ground with the suspension at rest.
-  car.transform().SetPosition({0, spec.wheelDrop + spec.wheelRadius, kStartZ});
+  car.transform().SetPosition({0, model.wheelDrop + model.wheelRadius, kStartZ});
   auto& controller = *car.GetComponent<engine::CarController>();
   controller.usePlayerInput = true;
   return controller;
