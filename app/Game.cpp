@@ -61,7 +61,7 @@ int RunGame(Options options) {
   if (!options.remoteConfig.empty()) serviceSettings.remoteConfig.source = options.remoteConfig;
   sdk::Services services(std::move(serviceSettings));
   engine::SceneManager& scenes = engine::SceneManager::Get();
-  scenes::RegisterScenes(scenes);
+  scenes::RegisterScenes(scenes, options.autoplay ? scenes::Driver::Autopilot : scenes::Driver::Player);
   if (!scenes.LoadScene(scene)) return EXIT_FAILURE;
 
   engine::Renderer renderer(MakeBackend(window, !options.screenshot.empty()));
@@ -71,12 +71,6 @@ int RunGame(Options options) {
   engine.AddSystem(renderer);
   engine::InputSystem input(engine, window ? std::make_unique<engine::SdlInputSource>(engine) : nullptr);
   engine::AudioMixer audio(engine, window ? engine::SdlAudioOutput::Open() : nullptr);
-  if (options.autoplay) {
-    if (std::optional<engine::InputScript> script = scenes::AutoplayScript(scene))
-      input.PlayScript(std::move(*script));
-    else
-      Log("Scene " + scene + " has no autoplay input: it runs without a driver");
-  }
 
   const auto started = std::chrono::steady_clock::now();
   int frames = 0;

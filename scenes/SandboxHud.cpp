@@ -36,7 +36,7 @@ constexpr const char* kLayout = R"({
 
 }  // namespace
 
-SandboxHud& SandboxHud::Build(PlaceholderCar& car, StuntMeter& meter) {
+SandboxHud& SandboxHud::Build(engine::CarController& car, StuntMeter& meter) {
   engine::GameObject& root = engine::ui::CreateUiObject("HudCanvas");
   root.AddComponent<engine::ui::Canvas>();
   engine::GameObject& hud =
@@ -60,8 +60,8 @@ void SandboxHud::Update() {
       fmt::format("{} <size=48>km/h</size>", static_cast<int>(std::lround(std::abs(car->speed())))));
   nitro->SetText(fmt::format("NITRO {}%", static_cast<int>(std::lround(car->nitro))));
   nitroFill->fillAmount = car->nitro / 100.0f;
-  if (meter->airTime() > StuntMeter::kMinJumpSeconds)
-    airtime->SetText(fmt::format("AIR {:.2f} s", meter->airTime()));
+  if (car->airTime() > engine::CarController::kMinJumpTime)
+    airtime->SetText(fmt::format("AIR {:.2f} s", car->airTime()));
   else if (meter->maxAirtime() > 0)
     airtime->SetText(fmt::format("<size=40>BEST AIR</size> {:.2f} s", meter->maxAirtime()));
 }

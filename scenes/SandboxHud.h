@@ -6,7 +6,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/PlaceholderCar.h"
+#include "engine/vehicle/CarController.h"
 #include "scenes/StuntMeter.h"
 
 namespace scenes {
@@ -14,9 +14,9 @@ namespace scenes {
 class SandboxHud final : public engine::Behaviour {
  public:
   /// Builds the HUD canvas under a new root object and binds a SandboxHud on it.
-  static SandboxHud& Build(PlaceholderCar& car, StuntMeter& meter);
+  static SandboxHud& Build(engine::CarController& car, StuntMeter& meter);
 
-  engine::Ref<PlaceholderCar> car;
+  engine::Ref<engine::CarController> car;
   engine::Ref<StuntMeter> meter;
   engine::Ref<engine::ui::Text> speed, nitro, airtime;
   engine::Ref<engine::ui::Image> nitroFill;

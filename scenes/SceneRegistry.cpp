@@ -4,13 +4,8 @@
 
 namespace scenes {
 
-void RegisterScenes(engine::SceneManager& manager) {
-  manager.RegisterScene("Sandbox", BuildSandbox);
-}
-
-std::optional<engine::InputScript> AutoplayScript(std::string_view scene) {
-  if (scene == "Sandbox") return engine::InputScript::Parse(kSandboxAutoplay);
-  return std::nullopt;
+void RegisterScenes(engine::SceneManager& manager, Driver driver) {
+  manager.RegisterScene("Sandbox", [driver](engine::Scene& scene) { BuildSandbox(scene, driver); });
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/CarController.h"

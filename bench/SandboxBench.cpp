@@ -1,0 +1,107 @@
+// The headless sandbox on its autopilot: one frame (logic, physics, null renderer) against one bare
+// physics step of the same world, measured side by side in each iteration and reported as a ratio;
+// how many times faster than real time it runs; and one frame rendered offscreen at 1280×720.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/InputSystem.h"
+#include "engine/object/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/Renderer.h"
+#include "scenes/SceneRegistry.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+/// The whole autoplay run: take-off, flight, landing, crates and the stop.
+constexpr int kRunFrames = 720;
+
+/// The systems of a headless `stuntline --scene Sandbox --autoplay` run, with the scene loaded.
+struct Sandbox {
+  explicit Sandbox(std::unique_ptr<engine::RenderBackend> backend)
+      : engine(engine::Engine::Options{1}),
+        renderer(std::move(backend)),
+        canvas(renderer),
+        input(engine),
+        audio(engine) {
+    engine.AddSystem(canvas);
+    engine.AddSystem(renderer);
+    scenes::RegisterScenes(engine::SceneManager::Get(), scenes::Driver::Autopilot);
+    engine::SceneManager::Get().LoadScene("Sandbox");
+    // The load happens at the end of the first frame; the car's rig joins the physics in the second.
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+  }
+  ~Sandbox() {
+    engine.Quit();
+    engine.RemoveSystem(renderer);
+    engine.RemoveSystem(canvas);
+  }
+
+  engine::Engine engine;
+  engine::Renderer renderer;
+  engine::CanvasRenderer canvas;
+  engine::InputSystem input;
+  engine::AudioMixer audio;
+};
+
+template <typename F>
+double Seconds(F&& run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Timed: the run's 720 frames (the counters give the figures per frame). Alongside, untimed by the
+/// framework, the same number of bare physics steps of a fresh copy of the world (the car parked, its wheel
+/// rays still cast every step).
+void BM_SandboxFrameVsPhysicsStep(benchmark::State& state) {
+  double frames = 0, physics = 0;
+  for (auto _ : state) {
+    double frame = 0;
+    {
+      Sandbox run(engine::RenderBackend::CreateNull(1280, 720));
+      frame = Seconds([&] {
+        for (int i = 0; i < kRunFrames; ++i) run.engine.Step(kFrame);
+      });
+    }
+    {
+      Sandbox bare(engine::RenderBackend::CreateNull(1280, 720));
+      physics += Seconds([&] {
+        for (int i = 0; i < kRunFrames; ++i) bare.engine.physics().FixedStep(static_cast<float>(kFrame));
+      });
+    }
+    frames += frame;
+    state.SetIterationTime(frame);
+  }
+  const double n = static_cast<double>(state.iterations()) * kRunFrames;
+  state.counters["frame_us"] = frames / n * 1e6;
+  state.counters["physics_step_us"] = physics / n * 1e6;
+  state.counters["frame_per_step"] = frames / physics;
+  state.counters["x_real_time"] = n * kFrame / frames;
+}
+BENCHMARK(BM_SandboxFrameVsPhysicsStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A frame of the run in flight (logic and physics), then drawn offscreen and read back: what the
+/// last frame of `--screenshot` costs.
+void BM_SandboxRenderedFrame(benchmark::State& state) {
+  Sandbox run(engine::RenderBackend::CreateOffscreen(1280, 720));
+  if (!run.renderer.drawsPixels()) {
+    state.SkipWithError("no offscreen GL context (Mesa's EGL is missing)");
+    return;
+  }
+  for (int i = 0; i < 400; ++i) run.engine.Step(kFrame);
+  for (auto _ : state) {
+    run.engine.Step(kFrame);
+    benchmark::DoNotOptimize(run.renderer.Capture(*engine::Camera::main()));
+  }
+}
+BENCHMARK(BM_SandboxRenderedFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
