@@ -71,6 +71,7 @@ int RunGame(Options options) {
   engine.AddSystem(renderer);
   engine::InputSystem input(engine, window ? std::make_unique<engine::SdlInputSource>(engine) : nullptr);
   engine::AudioMixer audio(engine, window ? engine::SdlAudioOutput::Open() : nullptr);
+  audio.mixWhenSilent = false;
 
   const auto started = std::chrono::steady_clock::now();
   int frames = 0;

@@ -1,5 +1,5 @@
-// The headless sandbox on its autopilot: one frame (logic, physics, null renderer) against one bare
-// physics step of the same world, measured side by side in each iteration and reported as a ratio;
+// The headless sandbox on its autopilot: one frame (logic, physics, null renderer) against the bare
+// physics step inside it, reported as a ratio;
 // how many times faster than real time it runs; and one frame rendered offscreen at 1280×720.
 #include <benchmark/benchmark.h>
 
@@ -30,6 +30,7 @@ struct Sandbox {
         canvas(renderer),
         input(engine),
         audio(engine) {
+    audio.mixWhenSilent = false;  // as a headless run
     engine.AddSystem(canvas);
     engine.AddSystem(renderer);
     scenes::RegisterScenes(engine::SceneManager::Get(), scenes::Driver::Autopilot);
@@ -58,26 +59,36 @@ double Seconds(F&& run) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Timed: the run's 720 frames (the counters give the figures per frame). Alongside, untimed by the
-/// framework, the same number of bare physics steps of a fresh copy of the world (the car parked, its wheel
-/// rays still cast every step).
+/// Steps the physics world in place of the engine's own registration, adding up the time it takes: the
+/// bare physics step of exactly the world the frame runs (the car driving, the crates flying).
+class TimedPhysics final : public engine::EngineSystem {
+ public:
+  explicit TimedPhysics(engine::PhysicsWorld& physics) : physics_(physics) {}
+  void FixedStep(float dt) override {
+    seconds += Seconds([&] { physics_.FixedStep(dt); });
+  }
+  double seconds = 0;
+
+ private:
+  engine::PhysicsWorld& physics_;
+};
+
+/// Timed: the run's 720 frames (the counters give the figures per frame), with the physics steps inside
+/// them timed on their own.
 void BM_SandboxFrameVsPhysicsStep(benchmark::State& state) {
   double frames = 0, physics = 0;
   for (auto _ : state) {
-    double frame = 0;
-    {
-      Sandbox run(engine::RenderBackend::CreateNull(1280, 720));
-      frame = Seconds([&] {
-        for (int i = 0; i < kRunFrames; ++i) run.engine.Step(kFrame);
-      });
-    }
-    {
-      Sandbox bare(engine::RenderBackend::CreateNull(1280, 720));
-      physics += Seconds([&] {
-        for (int i = 0; i < kRunFrames; ++i) bare.engine.physics().FixedStep(static_cast<float>(kFrame));
-      });
-    }
+    Sandbox run(engine::RenderBackend::CreateNull(1280, 720));
+    TimedPhysics timed(run.engine.physics());
+    run.engine.RemoveSystem(run.engine.physics());
+    run.engine.AddSystem(timed);
+    const double frame = Seconds([&] {
+      for (int i = 0; i < kRunFrames; ++i) run.engine.Step(kFrame);
+    });
+    run.engine.RemoveSystem(timed);
+    run.engine.AddSystem(run.engine.physics());
     frames += frame;
+    physics += timed.seconds;
     state.SetIterationTime(frame);
   }
   const double n = static_cast<double>(state.iterations()) * kRunFrames;

@@ -34,15 +34,18 @@ void AudioMixer::Advance(std::int64_t ticks) {
   // The part of a frame left over carries to the next, so odd frame lengths never drift from the clock.
   std::int64_t scaled = ticks * sampleRate_ + leftover_;
   leftover_ = scaled % TimeState::kTicksPerSecond;
-  mix_.assign(static_cast<std::size_t>(scaled / TimeState::kTicksPerSecond) * 2, 0.0f);
+  const bool mixing = output_ || mixWhenSilent;
+  mix_.assign(mixing ? static_cast<std::size_t>(scaled / TimeState::kTicksPerSecond) * 2 : 0, 0.0f);
 
   if (!pause) {
     for (const Ref<AudioSource>& ref : sources_) {
       AudioSource* source = ref.get();
       if (!source || source->paused_) continue;
-      const AudioListener* listener = source->spatialBlend > 0 ? Listener() : nullptr;
-      Gains g = GainsFor(*source, listener);
-      source->MixInto(mix_, sampleRate_, g.left, g.right);
+      if (mixing) {
+        const AudioListener* listener = source->spatialBlend > 0 ? Listener() : nullptr;
+        Gains g = GainsFor(*source, listener);
+        source->MixInto(mix_, sampleRate_, g.left, g.right);
+      }
       source->Advance(ticks);
     }
   }

@@ -38,6 +38,10 @@ class AudioMixer final : public EngineSystem {
   /// Interleaved stereo mixed by the last Advance, clamped to −1..1.
   std::span<const float> lastMix() const { return mix_; }
 
+  /// Whether a silent mixer still mixes (for tests that read lastMix). A headless run turns it off: sources
+  /// then only move on, so playback still ends on time at no mixing cost.
+  bool mixWhenSilent = true;
+
   /// Read and written through AudioListener.
   bool pause = false;
   float volume = 1;

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <optional>
 #include <tuple>
@@ -37,7 +39,10 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
  public:
   /// Keeps the nearest hit, or every hit when `all` is given.
   RayCallback(QueryFilter filter, const btVector3& from, const btVector3& to, std::vector<RaycastHit>* all)
-      : filter_(filter), from_(from), to_(to), length_((to - from).length()), all_(all) {}
+      : filter_(filter), from_(from), to_(to), length_((to - from).length()), all_(all) {
+    // Bullet's default cast against convex shapes misses by centimetres on large boxes (the ground).
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Accepts(*proxy); }
 

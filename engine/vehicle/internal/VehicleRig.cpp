@@ -1,5 +1,7 @@
 #include "engine/vehicle/internal/VehicleRig.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -35,6 +37,8 @@ class VehicleRig::Raycaster final : public btVehicleRaycaster {
       const btCollisionObject* self;
     } callback(from, to, self_);
     callback.m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
+    // The default cast against convex shapes misses by centimetres on large boxes: the parked car wandered.
+    callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     callback.m_collisionFilterMask = btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger;
     world_.rayTest(from, to, callback);
     if (!callback.hasHit()) return nullptr;

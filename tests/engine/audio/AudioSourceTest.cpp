@@ -36,15 +36,20 @@ class AudioSourceTest : public testing_support::SystemFixture<AudioMixer> {
   }
 };
 
-TEST_F(AudioSourceTest, OneSecondClipPlaysForExactlySixtyFrames) {
-  AudioSource& s = Source(Tone(1));
-  s.Play();
-  StepFrames(59);
-  EXPECT_TRUE(s.isPlaying());
-  EXPECT_NEAR(s.time(), 59 / 60.0f, 1e-6f);
-  StepFrames();
-  EXPECT_FALSE(s.isPlaying());
-  EXPECT_EQ(s.time(), 0);
+TEST_F(AudioSourceTest, OneSecondClipPlaysForExactlySixtyFramesMixedOrNot) {
+  for (bool mixing : {true, false}) {
+    SCOPED_TRACE(mixing ? "mixing" : "only moving on, as headless");
+    system().mixWhenSilent = mixing;
+    AudioSource& s = Source(Tone(1));
+    s.Play();
+    StepFrames(59);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 59 / 60.0f, 1e-6f);
+    StepFrames();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.time(), 0);
+    EXPECT_EQ(system().lastMix().empty(), !mixing);
+  }
 }
 
 TEST_F(AudioSourceTest, PitchSetsThePaceAndLoopsWrap) {

@@ -100,7 +100,7 @@ TEST_F(CarControllerTest, ParkedCarSettlesWithoutBouncing) {
     high = std::max(high, car.transform().position().y);
     for (int w = 0; w < car.wheelCount(); ++w) ASSERT_TRUE(car.IsWheelGrounded(w)) << "frame " << i;
   }
-  EXPECT_LT(high - low, 0.01f);                         // no bounce: it stays within a centimetre for 5 s
+  EXPECT_LT(high - low, 0.001f);                        // no bounce: it stays within a millimetre for 5 s
   EXPECT_NEAR(car.transform().position().z, 0, 0.02f);  // held by the parking brake
 }
 

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-// Feet stand where the ground ray hits; Bullet's ray against the 600 m ground box wanders by ~5 cm.
-constexpr float kFeet = 0.06f;
+// Feet stand where the ground ray hits, to within the ray's precision against the 600 m ground box.
+constexpr float kFeet = 0.005f;
 
 class PlayerCharacterTest : public testing_support::EngineFixture {
  protected:
