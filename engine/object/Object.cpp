@@ -5,13 +5,8 @@
 namespace engine {
 namespace {
 
-// Slots are reused with a new generation, like Box2D's ids: a stale handle never finds a newer object.
 struct Registry {
-  struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-  };
-  std::vector<Slot> slots;
+  std::vector<detail::ObjectSlot>& slots = detail::objectSlots;
   std::vector<std::uint32_t> free;
   int nextInstanceId = 1;
 };
@@ -48,13 +43,5 @@ void Object::MarkDestroyed() {
   ++r.slots[slot_].generation;
   r.free.push_back(slot_);
 }
-
-namespace detail {
-Object* LookupObject(std::uint32_t slot, std::uint32_t generation) {
-  Registry& r = registry();
-  if (slot >= r.slots.size() || r.slots[slot].generation != generation) return nullptr;
-  return r.slots[slot].object;
-}
-}  // namespace detail
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -36,8 +37,22 @@ class Object {
 };
 
 namespace detail {
+/// A registry slot: reused with a new generation, like Box2D's ids, so a stale handle never finds a newer
+/// object.
+struct ObjectSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+/// Every object's slot (main thread only). Inline so that handle lookups, the hottest call of a frame,
+/// compile to a bounds check and a compare.
+inline std::vector<ObjectSlot> objectSlots;
+
 /// The live object in `slot` with `generation`, or nullptr when it was destroyed.
-Object* LookupObject(std::uint32_t slot, std::uint32_t generation);
+inline Object* LookupObject(std::uint32_t slot, std::uint32_t generation) {
+  if (slot >= objectSlots.size()) return nullptr;
+  const ObjectSlot& s = objectSlots[slot];
+  return s.generation == generation ? s.object : nullptr;
+}
 }  // namespace detail
 
 }  // namespace engine
