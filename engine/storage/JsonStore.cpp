@@ -8,6 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/JsonWriter.h"
 
 namespace engine {
 
@@ -31,7 +32,8 @@ bool JsonStore::Save() {
   if (!unsaved_) return true;
   // Strings are stored as given; invalid UTF-8 is replaced rather than failing the whole save. Compact: the
   // file is for the game, and indentation made a progress save half again as long to write and to sync.
-  const std::string text = root_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // JsonWriter writes what nlohmann's dump with the replace handler would, several times faster.
+  const std::string text = JsonWriter::Write(root_);
   if (!AtomicFile::Write(*path_, text)) return false;
   unsaved_ = false;
   return true;
