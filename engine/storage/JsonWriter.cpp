@@ -1,16 +1,11 @@
 #include "engine/storage/JsonWriter.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cstddef>
-#include <cstdint>
 
 namespace engine {
 
 std::string JsonWriter::Write(const nlohmann::json& value) {
   std::string out;
-  // A save is a few KB; growing from empty copied it a dozen times.
-  out.reserve(std::size_t{16} << 10);
   Append(value, out);
   return out;
 }
@@ -51,14 +46,11 @@ void JsonWriter::Append(const nlohmann::json& value, std::string& out) {
       out += "null";
       return;
     case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: {
-      char digits[24];
-      char* end = value.is_number_unsigned()
-                      ? std::to_chars(digits, digits + sizeof digits, value.get<std::uint64_t>()).ptr
-                      : std::to_chars(digits, digits + sizeof digits, value.get<std::int64_t>()).ptr;
-      out.append(digits, end);
+      AppendInteger(value.get<std::int64_t>(), out);
       return;
-    }
+    case nlohmann::json::value_t::number_unsigned:
+      AppendInteger(value.get<std::uint64_t>(), out);
+      return;
     default:
       // Floats (nlohmann's shortest round-trip form) and the rest are rare in a save: its own writer keeps
       // them exactly as before.
@@ -67,18 +59,26 @@ void JsonWriter::Append(const nlohmann::json& value, std::string& out) {
   }
 }
 
-void JsonWriter::AppendString(const std::string& text, std::string& out) {
+void JsonWriter::AppendString(std::string_view text, std::string& out) {
   // Printable ASCII without quotes or backslashes is written as it is; anything else (escapes, UTF-8, invalid
   // bytes to replace) goes through nlohmann's escaping.
-  const bool plain = std::all_of(text.begin(), text.end(),
-                                 [](char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; });
-  if (!plain) {
+  if (!IsPlain(text)) {
     out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return;
   }
   out += '"';
   out += text;
   out += '"';
+}
+
+void JsonWriter::AppendInteger(std::int64_t value, std::string& out) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void JsonWriter::AppendInteger(std::uint64_t value, std::string& out) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 }  // namespace engine
