@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/log/Debug.h"
@@ -23,10 +24,15 @@ std::atomic<AtomicFile::CrashPoint> crashPoint{AtomicFile::CrashPoint::None};
 
 // Writes are rare; serialising them keeps one writer's stale-temp sweep away from another's live temp file.
 std::mutex writeMutex;
+// Targets whose folder holds no temp file of an interrupted write: swept once, again only after an
+// interrupted write. Listing the folder on every save cost more than the write itself. Guarded by writeMutex.
+std::set<std::filesystem::path> sweptTargets;
 
-bool CrashesAt(AtomicFile::CrashPoint point) {
+bool CrashesAt(AtomicFile::CrashPoint point, const std::filesystem::path& path) {
   AtomicFile::CrashPoint expected = point;
-  return crashPoint.compare_exchange_strong(expected, AtomicFile::CrashPoint::None);
+  if (!crashPoint.compare_exchange_strong(expected, AtomicFile::CrashPoint::None)) return false;
+  sweptTargets.erase(path);  // the interrupted write leaves its temp file for the next write to sweep
+  return true;
 }
 
 std::string ErrnoText() {
@@ -88,7 +94,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   std::lock_guard lock(writeMutex);
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  RemoveStaleTemps(path, folder);
+  if (sweptTargets.insert(path).second) RemoveStaleTemps(path, folder);
 
   std::string temp = (folder / (TempPrefix(path) + "XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
@@ -108,9 +114,9 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   int closing = fd;
   fd = -1;
   if (::close(closing) != 0) return fail("close");
-  if (CrashesAt(CrashPoint::AfterTempWrite)) return false;
+  if (CrashesAt(CrashPoint::AfterTempWrite, path)) return false;
   if (!KeepBackup(path)) return fail("backup");
-  if (CrashesAt(CrashPoint::AfterBackup)) return false;
+  if (CrashesAt(CrashPoint::AfterBackup, path)) return false;
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename");
   SyncFolder(folder);
   return true;

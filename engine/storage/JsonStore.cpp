@@ -8,6 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/JsonWriter.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ void JsonStore::Close() {
   std::lock_guard lock(mutex_);
   path_.reset();
   root_ = nlohmann::json::object();
+  texts_.clear();
+  unparsed_.clear();
   unsaved_ = false;
 }
 
@@ -31,7 +34,22 @@ bool JsonStore::Save() {
   if (!unsaved_) return true;
   // Strings are stored as given; invalid UTF-8 is replaced rather than failing the whole save. Compact: the
   // file is for the game, and indentation made a progress save half again as long to write and to sync.
-  const std::string text = root_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // JsonWriter writes what nlohmann's dump with the replace handler would, several times faster.
+  for (const auto& [key, value] : root_.get_ref<const nlohmann::json::object_t&>()) {
+    if (!texts_.contains(key)) texts_.emplace(key, JsonWriter::Write(value));
+  }
+  std::size_t size = 2;
+  for (const auto& [key, value] : texts_) size += key.size() + value.size() + 4;
+  std::string text;
+  text.reserve(size);
+  text += '{';
+  for (const auto& [key, value] : texts_) {
+    if (text.size() > 1) text += ',';
+    JsonWriter::AppendString(key, text);
+    text += ':';
+    text += value;
+  }
+  text += '}';
   if (!AtomicFile::Write(*path_, text)) return false;
   unsaved_ = false;
   return true;
@@ -42,8 +60,19 @@ std::filesystem::path JsonStore::Path() {
   return path_ ? *path_ : DataFolder::Path() / defaultFileName_;
 }
 
+void JsonStore::SetText(const std::string& key, std::string text) {
+  std::lock_guard lock(mutex_);
+  if (!path_) Load(DataFolder::Path() / defaultFileName_);
+  root_.erase(key);  // the old value would only be parsed over
+  texts_.insert_or_assign(key, std::move(text));
+  unparsed_.insert(key);
+  unsaved_ = true;
+}
+
 nlohmann::json& JsonStore::Root() {
   if (!path_) Load(DataFolder::Path() / defaultFileName_);
+  for (const std::string& key : unparsed_) root_[key] = nlohmann::json::parse(texts_.at(key));
+  unparsed_.clear();
   return root_;
 }
 
@@ -51,6 +80,8 @@ void JsonStore::Load(const std::filesystem::path& path) {
   path_ = path;
   unsaved_ = false;
   root_ = nlohmann::json::object();
+  texts_.clear();
+  unparsed_.clear();
   auto parse = [&](std::string_view text, const std::filesystem::path& source) {
     // nlohmann parses iteratively, but copying and writing a document recurse: refuse deep nesting up front.
     auto limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {

@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -40,8 +42,13 @@ class JsonStore {
   template <class F>
   void Change(F&& change) {
     std::lock_guard lock(mutex_);
-    if (change(Root())) unsaved_ = true;
+    nlohmann::json& root = Root();
+    texts_.clear();  // any key may have changed: each is written afresh
+    if (change(root)) unsaved_ = true;
   }
+  /// Makes the JSON text `text` (compact, as JsonWriter writes it) the value under `key` and marks the
+  /// document unsaved; the text is parsed only when the document is next read or changed.
+  void SetText(const std::string& key, std::string text);
   /// Writes the document atomically when it has unsaved changes; false when the write fails.
   bool Save();
   /// The file of the current document (the default file when nothing was opened yet).
@@ -56,6 +63,10 @@ class JsonStore {
   std::mutex mutex_;
   std::optional<std::filesystem::path> path_;
   nlohmann::json root_ = nlohmann::json::object();
+  // The written text of each key's value, kept between saves so a save writes only the changed key afresh.
+  std::map<std::string, std::string> texts_;
+  // Keys set by SetText whose value is only in texts_, not yet in root_.
+  std::set<std::string> unparsed_;
   bool unsaved_ = false;
 };
 

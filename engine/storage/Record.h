@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonWriter.h"
 #include "engine/storage/RecordError.h"
 
 namespace engine {
@@ -78,6 +79,54 @@ nlohmann::json ToJson(const T& value) {
     return static_cast<std::underlying_type_t<T>>(value);
   } else {
     return value;
+  }
+}
+
+/// Appends the compact JSON text of the value ToJson builds, without building it: a save writes its record
+/// this way. Record fields come in declaration order, after "$type".
+template <class T>
+void WriteText(const T& value, std::string& out) {
+  if constexpr (Record<T>) {
+    constexpr std::string_view typeName = StuntlineRecordTypeName(std::type_identity<T>{});
+    if constexpr (JsonWriter::IsPlain(typeName)) {
+      // Decided once per type: the tag is a literal, written as it is.
+      out += R"({"$type":")";
+      out += typeName;
+      out += '"';
+    } else {
+      out += R"({"$type":)";
+      JsonWriter::AppendString(typeName, out);
+    }
+    StuntlineWriteFieldTexts(out, value);
+    out += '}';
+  } else if constexpr (IsVector<T>::value) {
+    out += '[';
+    bool first = true;
+    for (const typename T::value_type& item : value) {
+      if (!first) out += ',';
+      first = false;
+      WriteText(item, out);
+    }
+    out += ']';
+  } else if constexpr (IsReference<T>::value) {
+    if (value) {
+      WriteText(*value, out);
+    } else {
+      out += "null";
+    }
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_enum_v<T>) {
+    WriteText(static_cast<std::underlying_type_t<T>>(value), out);
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    JsonWriter::AppendInteger(static_cast<std::int64_t>(value), out);
+  } else if constexpr (std::is_integral_v<T>) {
+    JsonWriter::AppendInteger(static_cast<std::uint64_t>(value), out);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    JsonWriter::AppendString(value, out);
+  } else {
+    // Floats and nlohmann's own conversions: through the tree, so their text stays exactly as ToJson's.
+    JsonWriter::Append(ToJson(value), out);
   }
 }
 
@@ -198,27 +247,34 @@ void ReadField(const nlohmann::json& record, const char* name, T& out) {
 
 #define STUNTLINE_RECORD_WRITE_FIELD(field) j[#field] = ::engine::record::ToJson(v.field);
 #define STUNTLINE_RECORD_READ_FIELD(field) ::engine::record::ReadField(j, #field, v.field);
+#define STUNTLINE_RECORD_WRITE_FIELD_TEXT(field) \
+  out += std::string_view(",\"" #field "\":");   \
+  ::engine::record::WriteText(v.field, out);
 
-#define STUNTLINE_RECORD_BODY(Type, typeName, writeBase, readBase, ...)                                  \
-  inline constexpr std::string_view StuntlineRecordTypeName(std::type_identity<Type>) {                  \
-    return typeName;                                                                                     \
-  }                                                                                                      \
-  inline void StuntlineWriteFields([[maybe_unused]] nlohmann::json& j, [[maybe_unused]] const Type& v) { \
-    writeBase STUNTLINE_FOR_EACH(STUNTLINE_RECORD_WRITE_FIELD, __VA_ARGS__)                              \
-  }                                                                                                      \
-  inline void StuntlineReadFields([[maybe_unused]] const nlohmann::json& j, [[maybe_unused]] Type& v) {  \
-    readBase STUNTLINE_FOR_EACH(STUNTLINE_RECORD_READ_FIELD, __VA_ARGS__)                                \
-  }                                                                                                      \
-  inline void to_json(nlohmann::json& j, const Type& v) {                                                \
-    j = ::engine::record::ToJson(v);                                                                     \
-  }                                                                                                      \
-  inline void from_json(const nlohmann::json& j, Type& v) {                                              \
-    ::engine::record::ReadValue(j, v);                                                                   \
+#define STUNTLINE_RECORD_BODY(Type, typeName, writeBase, writeBaseText, readBase, ...)                      \
+  inline constexpr std::string_view StuntlineRecordTypeName(std::type_identity<Type>) {                     \
+    return typeName;                                                                                        \
+  }                                                                                                         \
+  inline void StuntlineWriteFields([[maybe_unused]] nlohmann::json& j, [[maybe_unused]] const Type& v) {    \
+    writeBase STUNTLINE_FOR_EACH(STUNTLINE_RECORD_WRITE_FIELD, __VA_ARGS__)                                 \
+  }                                                                                                         \
+  inline void StuntlineWriteFieldTexts([[maybe_unused]] std::string& out, [[maybe_unused]] const Type& v) { \
+    writeBaseText STUNTLINE_FOR_EACH(STUNTLINE_RECORD_WRITE_FIELD_TEXT, __VA_ARGS__)                        \
+  }                                                                                                         \
+  inline void StuntlineReadFields([[maybe_unused]] const nlohmann::json& j, [[maybe_unused]] Type& v) {     \
+    readBase STUNTLINE_FOR_EACH(STUNTLINE_RECORD_READ_FIELD, __VA_ARGS__)                                   \
+  }                                                                                                         \
+  inline void to_json(nlohmann::json& j, const Type& v) {                                                   \
+    j = ::engine::record::ToJson(v);                                                                        \
+  }                                                                                                         \
+  inline void from_json(const nlohmann::json& j, Type& v) {                                                 \
+    ::engine::record::ReadValue(j, v);                                                                      \
   }
 
 /// Declares `Type` a record tagged `typeName` (a string literal) with the listed fields.
-#define STUNTLINE_RECORD(Type, typeName, ...) STUNTLINE_RECORD_BODY(Type, typeName, , , __VA_ARGS__)
+#define STUNTLINE_RECORD(Type, typeName, ...) STUNTLINE_RECORD_BODY(Type, typeName, , , , __VA_ARGS__)
 /// Declares `Type` a record tagged `typeName` whose fields follow those of the record `Base` it derives from.
 #define STUNTLINE_RECORD_DERIVED(Type, Base, typeName, ...)                                   \
   STUNTLINE_RECORD_BODY(Type, typeName, StuntlineWriteFields(j, static_cast<const Base&>(v)); \
+                        , StuntlineWriteFieldTexts(out, static_cast<const Base&>(v));         \
                         , StuntlineReadFields(j, static_cast<Base&>(v));, __VA_ARGS__)

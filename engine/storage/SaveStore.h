@@ -53,11 +53,10 @@ class SaveStore {
 
 template <class T>
 bool SaveStore::Save(const std::string& key, const T& value) {
-  nlohmann::json stored = record::ToJson(value);
-  Store().Change([&](nlohmann::json& root) {
-    root[key] = std::move(stored);
-    return true;
-  });
+  // Straight to text: building the record's JSON tree and dumping it cost more than the disk write.
+  std::string text;
+  record::WriteText(value, text);
+  Store().SetText(key, std::move(text));
   return Store().Save();
 }
 

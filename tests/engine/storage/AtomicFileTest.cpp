@@ -75,6 +75,14 @@ TEST_F(AtomicFileTest, WriteInterruptedBeforeRenameLeavesPreviousFileReadable) {
   }
 }
 
+TEST_F(AtomicFileTest, FirstWriteRemovesTempFilesOfAnEarlierRun) {
+  Spoil(dir.path() / "game.gd.tmp.Ab12Cd", "half written");
+  Spoil(dir.path() / "other.gd.tmp.Ab12Cd", "another file's");
+  ASSERT_TRUE(AtomicFile::Write(file, "first"));
+  ASSERT_TRUE(AtomicFile::Write(file, "second"));
+  EXPECT_EQ(FolderNames(), (std::set<std::string>{"game.gd", "game.gd.bak", "other.gd.tmp.Ab12Cd"}));
+}
+
 TEST_F(AtomicFileTest, FailedWriteKeepsPreviousFileAndLeavesNoTempFile) {
   struct Case {
     const char* name;

@@ -6,8 +6,10 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "engine/log/LogCapture.h"
+#include "engine/storage/JsonWriter.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -97,6 +99,17 @@ TEST_F(RecordFileTest, RecordsAreTaggedMapsOfTheirFields) {
                   {"owned", true},
                   {"grip", 2.0},
                   {"mode", 2}}));
+}
+
+TEST_F(RecordFileTest, RecordTextHoldsTheValueToJsonBuilds) {
+  Game game = MakeGame();
+  game.featured = Item{"quote\" and \xff invalid", -7, false};
+  game.vehicleDatas[0].grip = std::numeric_limits<float>::quiet_NaN();
+  std::string text;
+  record::WriteText(game, text);
+  const Json tree = record::ToJson(game);
+  EXPECT_EQ(Json::parse(text), Json::parse(JsonWriter::Write(tree)));
+  EXPECT_TRUE(text.starts_with(R"({"$type":"GameData","userData":{"$type":"UserData","name":"Ada")")) << text;
 }
 
 TEST_F(RecordFileTest, GraphWithListsAndNullReferencesRoundTrips) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/log/LogCapture.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "tests/support/TempDir.h"
 
@@ -109,6 +110,43 @@ TEST_F(SaveStoreTest, DeletionsAreWrittenThrough) {
   ASSERT_TRUE(SaveStore::DeleteAll());
   Reopen();
   EXPECT_FALSE(SaveStore::KeyExists("b"));
+}
+
+TEST_F(SaveStoreTest, FileHoldsEveryKeyAfterSavesDeletionsAndOpeningAnotherFile) {
+  auto written = [&](const fs::path& path) { return Json::parse(*AtomicFile::Read(path)); };
+  const Progress first{1, "car_1", {{"car_3", 2}}};
+  const Progress second{2, "car_2", {}};
+  ASSERT_TRUE(SaveStore::Save("user_data", first));
+  ASSERT_TRUE(SaveStore::Save("RateCount", 4));
+  ASSERT_TRUE(SaveStore::Save("user_data", second));
+  EXPECT_EQ(written(file), (Json{{"RateCount", 4}, {"user_data", record::ToJson(second)}}));
+  EXPECT_EQ(SaveStore::Load("user_data", Progress{}), second);
+
+  ASSERT_TRUE(SaveStore::DeleteKey("RateCount"));
+  ASSERT_TRUE(SaveStore::Save("user_data", first));
+  EXPECT_EQ(written(file), (Json{{"user_data", record::ToJson(first)}}));
+
+  ASSERT_TRUE(SaveStore::DeleteAll());
+  ASSERT_TRUE(SaveStore::Save("Language", std::string("de")));
+  EXPECT_EQ(written(file), (Json{{"Language", "de"}}));
+
+  const fs::path other = dir.path() / "other.json";
+  ASSERT_TRUE(AtomicFile::Write(other, R"({"kept":{"nested":[1,2.5,null]}})"));
+  SaveStore::Open(other);
+  ASSERT_TRUE(SaveStore::Save("user_data", second));
+  EXPECT_EQ(written(other),
+            (Json{{"kept", {{"nested", {1, 2.5, nullptr}}}}, {"user_data", record::ToJson(second)}}));
+  EXPECT_EQ(written(file), (Json{{"Language", "de"}}));
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SaveStoreTest, InvalidUtf8IsSavedReplaced) {
+  ASSERT_TRUE(SaveStore::Save("user_data", Progress{5, "car\xff_1", {{"bad \xe2\x82", 1}}}));
+  Reopen();
+  const Progress loaded = SaveStore::Load("user_data", Progress{});
+  EXPECT_EQ(loaded.carId, "car\xef\xbf\xbd_1");
+  ASSERT_EQ(loaded.unlocks.size(), 1u);
+  EXPECT_EQ(loaded.unlocks[0].id, "bad \xef\xbf\xbd");
 }
 
 TEST_F(SaveStoreTest, DamagedFileIsReadFromBackup) {
