@@ -18,8 +18,8 @@ class AdEventReporter {
   using Values = std::vector<std::pair<std::string, std::string>>;
 
   virtual ~AdEventReporter() = default;
-  /// Through the gateway's rules: the name lower-cased and cut to 32 characters, text values without an
-  /// underscore rewritten ("InterReward" → "inter_reward"), nothing sent while the debug mode is on.
+  /// Through the analytics gateway, which normalises the name and the text values and sends nothing while
+  /// the debug mode is on.
   virtual void LogEvent(std::string_view name, const Values& params) = 0;
   /// Straight to the analytics service, as given.
   virtual void LogRawEvent(std::string_view name, const std::vector<sdk::analytics::Parameter>& params) = 0;

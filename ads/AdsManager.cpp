@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "ads/AdNotice.h"
-#include "ads/ServicesAdEventReporter.h"
+#include "ads/FirebaseAdEventReporter.h"
 #include "core/MainThreadDispatcher.h"
 #include "core/SingleInstance.h"
 #include "core/StringExtend.h"
@@ -248,9 +248,9 @@ void AdsManager::ShowInterstitial(AdCallback onSuccess, std::string placement, s
       ShowVideoReward(std::move(onSuccess), std::move(placement), std::move(item));
       return;
     }
-    SetStatus(AdType::Inter, AdEvent::ShowRequest, placement, item, DefaultMediation(), "");
     if (placement.empty()) placement = "default";
     if (item.empty()) item = "default";
+    SetStatus(AdType::Inter, AdEvent::ShowRequest, placement, item, DefaultMediation(), "");
     Route(AdType::Inter, {std::move(onSuccess), std::move(placement), std::move(item)});
   } catch (const std::exception& e) {
     LogException(e);
@@ -273,9 +273,9 @@ void AdsManager::ShowVideoReward(AdCallback onSuccess, std::string placement, st
                std::to_string(self.admob && self.admob->RewardInterIsReady()) + " LastAdEvent " +
                Name(LastAdEvent) + " Placement " + placement + " Item " + item);
     rewardToInter = GameConfig().forceRewardToInter;
-    SetStatus(AdType::Reward, AdEvent::ShowRequest, placement, item, DefaultMediation(), "");
     if (placement.empty()) placement = "default";
     if (item.empty()) item = "default";
+    SetStatus(AdType::Reward, AdEvent::ShowRequest, placement, item, DefaultMediation(), "");
     Route(AdType::Reward, {std::move(onSuccess), std::move(placement), std::move(item)});
   } catch (const std::exception& e) {
     LogException(e);
@@ -637,7 +637,7 @@ void AdsManager::LogException(const std::exception& e) {
 // Reporting.
 
 AdEventReporter& AdsManager::Reporter() {
-  if (!reporter) reporter = std::make_shared<ServicesAdEventReporter>();
+  if (!reporter) reporter = std::make_shared<FirebaseAdEventReporter>();
   return *reporter;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "ads/TestAdCard.h"
 #include "app/Display.h"
 #include "app/WindowRunner.h"
 #include "engine/app/Engine.h"
@@ -60,6 +61,12 @@ int RunGame(Options options) {
   sdk::ServiceSettings serviceSettings = sdk::ServiceSettings::Load();
   if (!options.remoteConfig.empty()) serviceSettings.remoteConfig.source = options.remoteConfig;
   sdk::Services services(std::move(serviceSettings));
+  if (window) {
+    // Stand-in ads show as a card the player can see and close; headless they just play their duration.
+    engine::GameObject& adCard = engine::CreateGameObject("TestAdCard");
+    engine::DontDestroyOnLoad(adCard);
+    adCard.AddComponent<Base::Ads::TestAdCard>();
+  }
   engine::SceneManager& scenes = engine::SceneManager::Get();
   scenes::RegisterScenes(scenes, options.autoplay ? scenes::Driver::Autopilot : scenes::Driver::Player);
   if (!scenes.LoadScene(scene)) return EXIT_FAILURE;

@@ -1,6 +1,9 @@
 #include "sdk/ads/AdNetwork.h"
 
+#include <limits>
 #include <utility>
+
+#include "engine/app/HeadlessRunner.h"
 
 namespace sdk::ads {
 
@@ -26,7 +29,17 @@ int AdNetwork::completions(std::string_view format) const {
 
 std::optional<Presentation> AdNetwork::showing() const {
   std::lock_guard lock(mutex_);
-  return showing_;
+  if (plays_.empty()) return std::nullopt;
+  return plays_.rbegin()->second.presentation;
+}
+
+bool AdNetwork::CloseEarly(std::uint64_t id) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!plays_.contains(id)) return false;
+  }
+  EndShow(id, true);
+  return true;
 }
 
 void AdNetwork::LoadUnit(std::string_view format, const std::string& unitId,
@@ -68,28 +81,39 @@ void AdNetwork::ShowUnit(std::string_view format, const std::string& unitId, Sho
     return;
   }
   const bool early = outcome.result != Outcome::Result::Success;
-  {
-    std::lock_guard lock(mutex_);
-    showing_ = Presentation{name(), std::string(format), unitId, outcome.latency.amount};
-  }
-  // The end is scheduled from inside the open, so the two arrive in order on every delivery mode.
+  const Latency plays = outcome.latency;
+  const double seconds = plays.kind == Latency::Kind::Never ? std::numeric_limits<double>::infinity()
+                         : plays.kind == Latency::Kind::Frames
+                             ? plays.amount * engine::HeadlessRunner::kFrameSeconds
+                             : plays.amount;
+  Presentation presentation{0, name(), std::string(format), unitId, seconds, scripts.closableAfterSeconds};
+  // The end is scheduled from inside the open, so the two arrive in order on every delivery mode; the
+  // ad counts as on screen from its open.
   context_.scheduler.Schedule(
-      Latency::None(), delivery,
-      [this, format = std::string(format), unitId, early, handlers, outcome, delivery] {
+      Latency::None(), delivery, [this, presentation, early, handlers, plays, delivery]() mutable {
+        std::uint64_t id = 0;
+        {
+          std::lock_guard lock(mutex_);
+          id = presentation.id = ++lastPlay_;
+          plays_[id] = Play{presentation, handlers};
+        }
         handlers.opened();
-        context_.scheduler.Schedule(outcome.latency, delivery,
-                                    [=, this] { EndShow(format, unitId, early, handlers); });
+        context_.scheduler.Schedule(plays, delivery, [this, id, early] { EndShow(id, early); });
       });
 }
 
-void AdNetwork::EndShow(const std::string& format, const std::string& unitId, bool early,
-                        const ShowHandlers& handlers) {
-  AdUnitScript& scripts = unit(unitId);
+void AdNetwork::EndShow(std::uint64_t id, bool early) {
+  Play play;
   {
     std::lock_guard lock(mutex_);
-    showing_.reset();
-    if (!early) ++completions_[format];
+    auto it = plays_.find(id);
+    if (it == plays_.end()) return;
+    play = std::move(it->second);
+    plays_.erase(it);
+    if (!early) ++completions_[play.presentation.format];
   }
+  const AdUnitScript& scripts = unit(play.presentation.unit);
+  const ShowHandlers& handlers = play.handlers;
   if (scripts.revenue && handlers.paid) handlers.paid(*scripts.revenue, scripts.currency);
   if (!early && !scripts.rewardAfterClose) handlers.completed();
   handlers.closed();

@@ -3,6 +3,7 @@
 // paid impression). Callbacks come as each unit's scripts deliver them. Safe to use from any thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -29,10 +30,14 @@ struct ShowHandlers {
 
 /// The ad on screen, for the test-ad card a window build draws.
 struct Presentation {
+  /// Tells one play from the next, also of the same unit.
+  std::uint64_t id = 0;
   std::string network;
   std::string format;
   std::string unit;
+  /// How long it plays (frames counted at 60 a second); infinite for a show that never ends.
   double seconds = 0;
+  double closableAfterSeconds = 0;
 };
 
 class AdNetwork : public StandIn {
@@ -41,8 +46,11 @@ class AdNetwork : public StandIn {
   AdUnitScript& unit(std::string_view unitId);
   /// Ads of `format` played to their end (completed delivered), over every unit.
   int completions(std::string_view format) const;
-  /// The ad being played, if one is.
+  /// The ad being played (the latest, if several are), if one is.
   std::optional<Presentation> showing() const;
+  /// The player closes play `id` before its end: it ends now as an early close (paid and closed, never
+  /// completed). Answers false when that play has already ended.
+  bool CloseEarly(std::uint64_t id);
 
  protected:
   AdNetwork(std::string name, ServiceContext& context);
@@ -55,13 +63,18 @@ class AdNetwork : public StandIn {
   void ShowUnit(std::string_view format, const std::string& unitId, ShowHandlers handlers);
 
  private:
-  void EndShow(const std::string& format, const std::string& unitId, bool early,
-               const ShowHandlers& handlers);
+  struct Play {
+    Presentation presentation;
+    ShowHandlers handlers;
+  };
+  /// Ends play `id` once, whichever of its scheduled end and an early close comes first.
+  void EndShow(std::uint64_t id, bool early);
 
   mutable std::mutex mutex_;
   std::map<std::string, AdUnitScript, std::less<>> units_;
   std::set<std::string, std::less<>> loaded_;
-  std::optional<Presentation> showing_;
+  std::uint64_t lastPlay_ = 0;
+  std::map<std::uint64_t, Play> plays_;
   std::map<std::string, int, std::less<>> completions_;
 };
 

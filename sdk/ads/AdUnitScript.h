@@ -28,6 +28,8 @@ struct AdUnitScript {
   /// What the impression pays, in `currency`; none: the network reports no impression.
   std::optional<double> revenue = 0.001;
   std::string currency = "USD";
+  /// Seconds of play before the player may close the ad (the test-ad card shows its close button then).
+  double closableAfterSeconds = 5;
 };
 
 }  // namespace sdk::ads

@@ -1,7 +1,8 @@
 // Randomised ad requests over both networks, with fills, failures, latencies, expiries, early closes,
 // late rewards and callbacks on worker threads: coins follow ShowSuccess exactly, every request hears
-// something, and nothing after its final outcome. STUNTLINE_AD_REQUESTS sets the count (20000 by default, a
-// few seconds; 100000 for the full run).
+// something, and nothing after its final outcome. STUNTLINE_AD_REQUESTS sets the count (50000 by default,
+// 100000 for the full run). The shipped reload limit is kept: a request that finds its format unready starts
+// a load anyway, and a raised limit piles up reload timers that every routine start then walks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -66,8 +67,7 @@ Outcome RandomShow(std::mt19937& rng) {
 
 TEST_F(AdRequestsTest, CoinsFollowShowSuccessAndEveryRequestEndsOnce) {
   const char* env = std::getenv("STUNTLINE_AD_REQUESTS");
-  const int total = env ? std::atoi(env) : 20000;
-  settings().autoReLoadMax = 1000000;
+  const int total = env ? std::atoi(env) : 50000;
   AdsManager::reporter = std::make_shared<QuietReporter>();
   DataManager::GameConfig = std::make_shared<GameConfig>();
   DataManager::GameConfig->adUseBackup = true;

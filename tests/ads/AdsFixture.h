@@ -1,5 +1,6 @@
-// An ads manager with its three integrations and a dispatcher over the service stand-ins, with the
-// settings and the class-wide state of a fresh run; the settings asset is restored afterwards.
+// An ads manager with its three integrations, a dispatcher and an analytics gateway with analytics ready,
+// over the service stand-ins, with the settings and the class-wide state of a fresh run; the settings asset
+// is restored afterwards.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "ads/AdsManager.h"
 #include "core/MainThreadDispatcher.h"
 #include "engine/object/World.h"
+#include "services/FirebaseManager.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace Base::Ads {
@@ -31,6 +33,8 @@ class AdsFixture : public testing_support::ServicesFixture {
     AdsManager::reporter.reset();
     auto& d = engine::CreateGameObject("Dispatcher").AddComponent<MainThreadDispatcher>();
     d.dontDestroyOnLoad = true;
+    engine::CreateGameObject("FirebaseManager").AddComponent<FirebaseManager>();
+    FirebaseManager::AnalyticStatus = FirebaseStatus::Initialized;
     auto& object = engine::CreateGameObject("AdsManager");
     object.AddComponent<IronHelper>();
     object.AddComponent<MaxHelper>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/profile/DataManager.h"
+#include "debug/DebugMode.h"
 #include "engine/app/Time.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -107,6 +108,55 @@ TEST_F(AdsManagerTest, AnIronLoadFailureStartsTheAdmobInterstitialOnce) {
     if (call.arguments["format"] == "Inter") ++loads;
   EXPECT_EQ(loads, 1);
   DataManager::GameConfig = nullptr;
+}
+
+TEST_F(AdsManagerTest, AStatusReachesAnalyticsOnlyThroughTheGatewayWithItsNormalisedNamesAndValues) {
+  struct Case {
+    const char* name;
+    bool debugMode;
+    FirebaseStatus analytics;
+    bool sent;
+  };
+  for (Case c : {Case{"gateway ready", false, FirebaseStatus::Initialized, true},
+                 Case{"debug mode", true, FirebaseStatus::Initialized, false},
+                 Case{"analytics not initialised", false, FirebaseStatus::Initialing, false}}) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = services().analytics().Events().size();
+    DebugMode::IsOn(c.debugMode);
+    FirebaseManager::AnalyticStatus = c.analytics;
+    AdsManager::SetStatus(AdType::InterReward, AdEvent::ShowNotAvailable, "Revive", "Default",
+                          AdMediation::IRON, "UnitX");
+    StepFrames(2);
+    auto events = services().analytics().Events();
+    events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(before));
+    if (!c.sent) {
+      EXPECT_TRUE(events.empty());
+      continue;
+    }
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["name"], "ad_interreward_shownotavailable");
+    const auto& params = events[0]["params"];
+    EXPECT_EQ(params["type"], "inter_reward");
+    EXPECT_EQ(params["ad_platform"], "i_r_o_n");
+    EXPECT_EQ(params["internet"], "wifi");
+    EXPECT_EQ(params["placement"], "revive");
+    EXPECT_EQ(params["id"], "unitx");
+  }
+  DebugMode::IsOn(false);
+}
+
+TEST_F(AdsManagerTest, TheShowRequestStatusReportsAnEmptyPlacementAsDefault) {
+  Heard heard;
+  AdsManager::ShowVideoReward(heard.callback(), "", "");
+  StepFrames(2);
+  bool reported = false;
+  for (const auto& event : services().analytics().Events()) {
+    if (event["name"] != "ad_reward_showrequest") continue;
+    reported = true;
+    EXPECT_EQ(event["params"]["placement"], "default");
+    EXPECT_EQ(event["params"]["item"], "default");
+  }
+  EXPECT_TRUE(reported);
 }
 
 TEST_F(AdsManagerTest, EventNamesAreCutTo32Characters) {

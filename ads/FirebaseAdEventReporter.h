@@ -1,23 +1,18 @@
-// The reports sent straight to the analytics and attribution stand-ins, applying the analytics gateway's
-// naming rules itself; stands in until the gateway manager carries them.
+// The reports sent through the analytics gateway, so its naming rules and debug-mode silence apply in one
+// place; the impression events, attribution events and ad revenue go to their services as given.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "ads/AdEventReporter.h"
 
 namespace Base::Ads {
 
-class ServicesAdEventReporter final : public AdEventReporter {
+class FirebaseAdEventReporter final : public AdEventReporter {
  public:
-  static constexpr std::size_t kMaxEventName = 32;
-
-  /// "Wifi" → "wifi", "InterReward" → "inter_reward", "IRON" → "i_r_o_n"; text with an underscore is kept.
-  static std::string RewriteValue(std::string_view value);
-
   void LogEvent(std::string_view name, const Values& params) override;
   void LogRawEvent(std::string_view name, const std::vector<sdk::analytics::Parameter>& params) override;
+  /// The gateway exists and analytics is initialised.
   bool AnalyticsReady() const override;
   void SendAttributionEvent(std::string_view name, const Values& values) override;
   void LogAdRevenue(std::string_view network, sdk::attribution::MediationNetwork mediation, double revenue,

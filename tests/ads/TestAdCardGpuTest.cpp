@@ -1,0 +1,49 @@
+// The test-ad card drawn over a playing rewarded ad; the picture goes to
+// <build>/tests/pictures/test_ad_card.png for people to look at.
+#include <gtest/gtest.h>
+
+#include "ads/TestAdCard.h"
+#include "engine/camera/Camera.h"
+#include "engine/object/World.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/Png.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "sdk/Services.h"
+#include "tests/support/RenderFixture.h"
+
+namespace Base::Ads {
+namespace {
+
+class TestAdCardGpuTest : public testing_support::RenderFixture {
+ protected:
+  TestAdCardGpuTest() : RenderFixture(1280, 720) {}
+};
+
+TEST_F(TestAdCardGpuTest, TheCardShowsTitleNetworkCountdownAndClose) {
+  REQUIRE_PIXELS();
+  sdk::Services services{sdk::ServiceSettings{}};
+  sdk::ads::IronSource& iron = services.ironSource();
+  iron.unit("rewardedVideo").show.Repeat(sdk::Outcome::Success(sdk::Latency::UnscaledSeconds(15)));
+  iron.unit("rewardedVideo").closableAfterSeconds = 0;
+  iron.rewardedVideo = {[] {}, [](const sdk::ads::IronSourceError&) {}, [] {},
+                        [] {}, [](const sdk::ads::IronSourceError&) {}, [] {}};
+  iron.LoadRewardedVideo();
+  StepFrames(2);
+  ASSERT_TRUE(iron.IsRewardedVideoAvailable());
+  iron.ShowRewardedVideo("Revive");
+
+  engine::GameObject& eye = engine::CreateGameObject("Main Camera");
+  eye.tag = "MainCamera";
+  engine::Camera& camera = eye.AddComponent<engine::Camera>();
+  engine::ui::CreateUiObject("Canvas").AddComponent<engine::ui::Canvas>();
+  engine::CreateGameObject("AdCard").AddComponent<TestAdCard>();
+  engine::CanvasRenderer interface(renderer());
+  StepFrames(3);
+  ASSERT_TRUE(iron.showing());
+  interface.Render();
+  ASSERT_TRUE(engine::WritePng(renderer().Capture(camera), PicturePath("test_ad_card")));
+}
+
+}  // namespace
+}  // namespace Base::Ads

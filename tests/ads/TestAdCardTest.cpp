@@ -1,0 +1,77 @@
+// The test-ad card over a stand-in ad: its texts and countdown, the close button once the ad may be
+// closed, an early close through it (a rewarded ad then pays nothing), and an ad played to its end.
+#include "ads/TestAdCard.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBind.h"
+#include "tests/ads/AdsFixture.h"
+
+namespace Base::Ads {
+namespace {
+
+using engine::ui::Button;
+using engine::ui::Text;
+using engine::ui::UiBind;
+using sdk::Latency;
+using sdk::Outcome;
+
+class TestAdCardTest : public AdsFixture {
+ protected:
+  TestAdCardTest() {
+    canvas_ = &engine::ui::CreateUiObject("Canvas");
+    canvas_->AddComponent<engine::ui::Canvas>();
+    engine::CreateGameObject("EventSystem").AddComponent<engine::ui::EventSystem>();
+    engine::CreateGameObject("AdCard").AddComponent<TestAdCard>();
+  }
+  engine::GameObject* Card() { return UiBind::TryFind<engine::GameObject>(*canvas_, "TestAdCard"); }
+
+ private:
+  engine::GameObject* canvas_ = nullptr;
+};
+
+TEST_F(TestAdCardTest, TheCardCountsDownAndItsCloseButtonEndsARewardedAdWithoutReward) {
+  struct Case {
+    const char* name;
+    bool closeEarly;
+  };
+  for (Case c : {Case{"closed early", true}, Case{"watched to the end", false}}) {
+    SCOPED_TRACE(c.name);
+    Init();
+    ironSdk().unit("rewardedVideo").show.Repeat(Outcome::Success(Latency::UnscaledSeconds(8)));
+    ironSdk().unit("rewardedVideo").closableAfterSeconds = 3;
+    Heard heard;
+    AdsManager::ShowVideoReward(heard.callback(), "Revive", "default");
+    ASSERT_TRUE(SettleUntil([&] { return heard.Has(AdEvent::Show) && ironSdk().showing(); }));
+    Settle(2);
+    const engine::GameObject* card = Card();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(UiBind::Find<Text>(*card, "Panel/Title").text(), "Test Ad");
+    EXPECT_EQ(UiBind::Find<Text>(*card, "Panel/Network").text(), "ironSource · rewardedVideo");
+    EXPECT_EQ(UiBind::Find<Text>(*card, "Panel/Countdown").text(), "8");
+    Button& close = UiBind::Find<Button>(*card, "Panel/BtnClose");
+    EXPECT_FALSE(close.gameObject().activeInHierarchy());
+    StepSeconds(3);
+    EXPECT_EQ(UiBind::Find<Text>(*card, "Panel/Countdown").text(), "5");
+    ASSERT_TRUE(close.gameObject().activeInHierarchy());
+    if (c.closeEarly) {
+      EXPECT_TRUE(engine::ui::Click(close));
+    }
+    Settle(c.closeEarly ? 30 : 360);
+    EXPECT_EQ(heard.Has(AdEvent::ShowSuccess), !c.closeEarly);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);  // the ad gave the game back
+    EXPECT_FALSE(ironSdk().showing());
+    EXPECT_EQ(Card(), nullptr);
+    AdsManager::lastTimeShowAd = engine::Time::unscaledTicks();
+  }
+  EXPECT_EQ(ironSdk().completions("rewardedVideo"), 1);
+}
+
+}  // namespace
+}  // namespace Base::Ads
