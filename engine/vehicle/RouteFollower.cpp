@@ -82,8 +82,8 @@ void RouteFollower::Advance(const Route& path, const CarController& driven) {
   }
 }
 
-float RouteFollower::CornerSpeed(const Route& path, int waypoint, float maxspeed) const {
-  const std::vector<Transform*> points = path.waypoints();
+float RouteFollower::CornerSpeed(const Route& path, const std::vector<Transform*>& points, int waypoint,
+                                 float maxspeed) const {
   const int n = static_cast<int>(points.size());
   if (!path.looped && waypoint == 0) return maxspeed;
   if (!path.looped && waypoint == n - 1) return 0;  // arrive slowly enough to stop there
@@ -108,7 +108,7 @@ float RouteFollower::AllowedSpeed(const Route& path, const CarController& driven
   int k = target_;
   // One lap at most; past the distance needed to brake from top speed no corner can bind.
   for (int steps = 0; steps < n && 2 * braking * distance < fastest * fastest; ++steps) {
-    const float corner = CornerSpeed(path, k, fastest);
+    const float corner = CornerSpeed(path, points, k, fastest);
     allowed = std::min(allowed, std::sqrt(corner * corner + 2 * braking * distance));
     const int next = path.NextWaypoint(k);
     if (next == k) break;
