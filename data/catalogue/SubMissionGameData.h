@@ -1,4 +1,4 @@
-// A level's sub-mission and its target; the missions of Part 3.5 also use it as a run-time accumulator.
+// A level's sub-mission and its target; the missions also use it as a run-time accumulator.
 #pragma once
 
 #include <cstdint>
