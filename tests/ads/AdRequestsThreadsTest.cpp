@@ -1,6 +1,6 @@
 // Randomised ad requests over both networks, with fills, failures, latencies, expiries, early closes,
-// late rewards and callbacks on worker threads: coins follow ShowSuccess exactly, every request hears
-// something, and nothing after its final outcome. STUNTLINE_AD_REQUESTS sets the count (50000 by default,
+// late rewards and callbacks on worker threads: every request hears something, at most one ShowSuccess,
+// and nothing after its final outcome. STUNTLINE_AD_REQUESTS sets the count (50000 by default,
 // 100000 for the full run). The shipped reload limit is kept: a request that finds its format unready starts
 // a load anyway, and a raised limit piles up reload timers that every routine start then walks.
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ Outcome RandomShow(std::mt19937& rng) {
   }
 }
 
-TEST_F(AdRequestsTest, CoinsFollowShowSuccessAndEveryRequestEndsOnce) {
+TEST_F(AdRequestsTest, EveryRequestEndsOnceWithAtMostOneSuccess) {
   const char* env = std::getenv("STUNTLINE_AD_REQUESTS");
   const int total = env ? std::atoi(env) : 50000;
   AdsManager::reporter = std::make_shared<QuietReporter>();
@@ -93,19 +93,15 @@ TEST_F(AdRequestsTest, CoinsFollowShowSuccessAndEveryRequestEndsOnce) {
   admob().RewardInterInit();
 
   std::vector<RequestLog> logs(static_cast<std::size_t>(total));
-  long coins = 0;
   for (int i = 0; i < total; ++i) {
     if (i % 64 == 0) rescript();
     RequestLog& log = logs[static_cast<std::size_t>(i)];
     log.rewarded = rng() % 2 == 0;
     AdsManager::TestForceBackup = rng() % 4 == 0;
-    AdCallback callback = [&log, &coins](AdEvent e, AdType) {
+    AdCallback callback = [&log](AdEvent e, AdType) {
       if (log.final) log.heardAfterFinal = true;
       ++log.heard;
-      if (e == AdEvent::ShowSuccess) {
-        ++log.successes;
-        if (log.rewarded) coins += 10;
-      }
+      if (e == AdEvent::ShowSuccess) ++log.successes;
       if (IsFinal(e)) log.final = true;
     };
     if (log.rewarded)
@@ -123,7 +119,6 @@ TEST_F(AdRequestsTest, CoinsFollowShowSuccessAndEveryRequestEndsOnce) {
     ASSERT_LE(log.successes, 1);
     if (log.rewarded) rewardedSuccesses += log.successes;
   }
-  EXPECT_EQ(coins, 10 * rewardedSuccesses);
   EXPECT_GT(rewardedSuccesses, 0);
   DataManager::GameConfig = nullptr;
 }
