@@ -7,6 +7,7 @@
 #include "core/GameStateManager.h"
 #include "data/profile/DataManager.h"
 #include "engine/object/World.h"
+#include "tests/data/ForgetDataManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Base {
@@ -33,15 +34,7 @@ class DataManagerTest : public testing_support::EngineFixture {
     StepFrames(1);
     return manager;
   }
-  /// What the process forgets when it ends.
-  void Forget() {
-    if (DataManager* live = DataManager::instance.get()) engine::DestroyImmediate(live->gameObject());
-    DataManager::IsLoaded = false;
-    DataManager::GameData = nullptr;
-    DataManager::UserData = nullptr;
-    DataManager::GameConfig = nullptr;
-    DataManager::VehicleDatas = nullptr;
-  }
+  void Forget() { data_testing::ForgetDataManager(); }
   int SentCount(const std::string& prefix) const {
     return static_cast<int>(
         std::count_if(sent.begin(), sent.end(), [&](const std::string& s) { return s.starts_with(prefix); }));

@@ -9,6 +9,7 @@
 #include "engine/object/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
+#include "tests/data/ForgetDataManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -34,17 +35,7 @@ class ShippedCollectionsTest : public testing_support::EngineFixture {
     StepFrames(1);
     return manager;
   }
-  void Forget() {
-    if (DataManager* live = DataManager::instance.get()) engine::DestroyImmediate(live->gameObject());
-    DataManager::IsLoaded = false;
-    DataManager::GameData = nullptr;
-    DataManager::UserData = nullptr;
-    DataManager::GameConfig = nullptr;
-    DataManager::StageDatas = nullptr;
-    DataManager::VehicleDatas = nullptr;
-    DataManager::WheelDatas = nullptr;
-    DataManager::PaintDatas = nullptr;
-  }
+  void Forget() { data_testing::ForgetDataManager(); }
 };
 
 TEST_F(ShippedCollectionsTest, CarsAndWheelsAreTheCataloguesAndStagesItsSeasons) {
