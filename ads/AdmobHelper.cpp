@@ -103,6 +103,7 @@ void AdmobHelper::InitFormat(AdFormat& format) {
 }
 
 void AdmobHelper::Load(AdFormat& format) {
+  if (format.showing) return;  // the close reloads
   const std::string prefix = Prefix(format.type);
   AdsManager::Log(TAG() + prefix + " Load: Status: " + Name(format.status));
   if (format.status == AdEvent::LoadRequest) {
@@ -185,18 +186,14 @@ engine::Routine AdmobHelper::Show(AdFormat& format, AdCallback callback, std::st
   }
   AdsManager::Log(TAG() + Prefix(format.type) + " Show -> Ready");
   if (format.type == AdType::InterReward) {
-    ReleasePause(format);
-    format.lateReward = {};
-    SetStatus(format, AdEvent::Show);
+    Begin(format, std::move(callback));
     format.reloadCount = 0;
-    format.pending = std::move(callback);
     co_await engine::WaitForSecondsRealtime{0.5f};
   } else {
     co_await ShowStart(format, std::move(callback));
   }
   if (!Ready(format.type)) {
-    AdCallback pending = std::exchange(format.pending, {});
-    NotReady(format, pending, missing);
+    NotReady(format, std::exchange(format.pending, {}), missing);
     co_return;
   }
   Present(format);
@@ -205,6 +202,8 @@ engine::Routine AdmobHelper::Show(AdFormat& format, AdCallback callback, std::st
 void AdmobHelper::Present(AdFormat& format) {
   Units& units = units_.at(format.type);
   const std::string unit = units.current;
+  // Each ad object plays once, so the handlers attached here name their play themselves.
+  const std::uint64_t play = format.play = ++plays_;
   sdk::ads::FullScreenContent content;
   content.opened = [] {};
   content.failedToShow = [this, &format](const std::string& error) {
@@ -214,20 +213,20 @@ void AdmobHelper::Present(AdFormat& format) {
       OnShowFailed(format);
     });
   };
-  content.closed = [this, &format] { OnMain([this, &format] { OnClose(format); }); };
+  content.closed = [this, &format, play] { OnMain([this, &format, play] { OnClose(format, play); }); };
   content.paid = [this, unit](const sdk::ads::AdValue& value) {
     OnMain([value, unit] { AdsManager::LogImpressionData(AdMediation::ADMOB, value, unit); });
   };
   std::function<void(int)> onReward;
   if (format.type == AdType::Inter) {
-    content.impressionRecorded = [this, &format] {
-      OnMain([this, &format] { OnShowSuccess(format, AdType::Inter); });
+    content.impressionRecorded = [this, &format, play] {
+      OnMain([this, &format, play] { OnShowSuccess(format, play, AdType::Inter); });
     };
   } else {
-    onReward = [this, &format](int amount) {
-      OnMain([this, &format, amount] {
+    onReward = [this, &format, play](int amount) {
+      OnMain([this, &format, play, amount] {
         AdsManager::Log(TAG() + Prefix(format.type) + " userEarnedRewardCallback: " + std::to_string(amount));
-        OnShowSuccess(format, AdType::Reward);
+        OnShowSuccess(format, play, AdType::Reward);
       });
     };
   }

@@ -3,6 +3,7 @@
 // them with the common handlers; paid events go to the revenue report.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,7 +23,7 @@ namespace Base::Ads {
 
 class AdmobHelper final : public AdsBase<AdmobHelper> {
  public:
-  AdFormat rewardInter{AdType::InterReward, AdFormat::OnEarlyClose::Close, 15};
+  AdFormat rewardInter{AdType::InterReward, AdFormat::OnEarlyClose::AwaitLateRewardThenClose, 15};
   bool IsInit = false;
   bool IsInitMrecInter = false;
 
@@ -73,6 +74,8 @@ class AdmobHelper final : public AdsBase<AdmobHelper> {
   std::map<AdType, Units> units_{{AdType::Reward, {}}, {AdType::Inter, {}}, {AdType::InterReward, {}}};
   NetworkInit init_{[this] { StartService(); }};
   bool disableMediation_ = false;
+  /// The last play shown, over every format.
+  std::uint64_t plays_ = 0;
   void StartService();
 };
 

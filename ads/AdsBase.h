@@ -3,6 +3,7 @@
 // Load(AdFormat&) and runs on the main thread (network events reach it through OnMain).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -50,25 +51,27 @@ class AdsBase : public engine::Behaviour {
     });
   }
 
-  /// Answers `callback` with its final outcome and forgets it.
-  static void Final(AdCallback& callback, AdEvent event, AdType type) {
-    if (AdCallback call = std::exchange(callback, {})) call(event, type);
-  }
-
-  /// A show refused while another of the same format is on screen: the caller hears it, the show in
+  /// A show refused while another of the same format is in progress: the caller hears it, the show in
   /// progress is left alone.
   static bool Busy(const AdFormat& format, const AdCallback& callback) {
-    if (!format.pending && !format.holdsPause && format.status != AdEvent::Show) return false;
+    if (!format.showing) return false;
     if (callback) callback(AdEvent::ShowNotAvailable, format.type);
     return true;
   }
 
-  /// The common show start; the caller shows the ad once it has ended.
-  engine::Routine ShowStart(AdFormat& format, AdCallback callback) {
+  /// A show of `format` begins: it is in progress until its close or failure and `callback` waits for
+  /// its outcome.
+  void Begin(AdFormat& format, AdCallback callback) {
     ReleasePause(format);
-    format.lateReward = {};
+    format.showing = true;
+    format.play = 0;
     SetStatus(format, AdEvent::Show);
     format.pending = std::move(callback);
+  }
+
+  /// The common show start; the caller shows the ad once it has ended.
+  engine::Routine ShowStart(AdFormat& format, AdCallback callback) {
+    Begin(format, std::move(callback));
     if (format.pending) format.pending(format.status, format.type);
     // Real time: a game the player paused must not hold the ad back.
     co_await engine::WaitForSecondsRealtime{0.25f};
@@ -77,65 +80,89 @@ class AdsBase : public engine::Behaviour {
     format.holdsPause = true;
   }
 
+  /// The network opened play `play` of the show in progress; for networks whose events name their play.
+  static void OnOpened(AdFormat& format, std::uint64_t play) {
+    if (format.showing && format.play == 0) format.play = play;
+  }
+
   void ReleasePause(AdFormat& format) {
     if (!std::exchange(format.holdsPause, false)) return;
     RequestPause(false);
   }
 
   void OnLoadFailed(AdFormat& format) {
-    ReleasePause(format);
+    // A load that fails while an ad is on screen leaves the show alone; its close reloads.
+    if (format.showing) return;
     SetStatus(format, AdEvent::LoadNotAvaiable);
-    Final(format.pending, AdEvent::LoadNotAvaiable, format.type);
     if (format.reloadCount >= format.reloadMax) return;
     const int count = format.reloadCount++;
     Invoke([this, &format] { Self().Load(format); }, format.reloadStep * static_cast<float>(count + 1), true);
   }
 
   void OnShowFailed(AdFormat& format) {
-    ReleasePause(format);
+    if (!format.showing) return;
+    AdCallback callback = End(format);
     SetStatus(format, AdEvent::ShowFailed);
-    Final(format.pending, AdEvent::ShowFailed, format.type);
     Self().Load(format);
+    if (callback) callback(AdEvent::ShowFailed, format.type);
   }
 
-  /// The reward, or an interstitial's show success; heard as (ShowSuccess, `outcomeType`). A reward after
-  /// an early close pays its caller without disturbing the format's status.
-  void OnShowSuccess(AdFormat& format, AdType outcomeType) {
-    if (format.pending) {
-      SetStatus(format, AdEvent::ShowSuccess);
-      Final(format.pending, AdEvent::ShowSuccess, outcomeType);
-    } else if (format.lateReward) {
+  /// The reward of play `play`, or an interstitial's show success; heard as (ShowSuccess, `outcomeType`).
+  /// A reward after an early close pays the caller of that play without disturbing the format's status.
+  void OnShowSuccess(AdFormat& format, std::uint64_t play, AdType outcomeType) {
+    if (auto late = format.lateRewards.find(play); late != format.lateRewards.end()) {
+      AdCallback callback = std::move(late->second);
+      format.lateRewards.erase(late);
       ReportStatus(format.type, AdEvent::ShowSuccess, format.placement, format.item, mediation, "");
-      Final(format.lateReward, AdEvent::ShowSuccess, outcomeType);
+      callback(AdEvent::ShowSuccess, outcomeType);
+    } else if (format.pending && format.play == play) {
+      SetStatus(format, AdEvent::ShowSuccess);
+      std::exchange(format.pending, {})(AdEvent::ShowSuccess, outcomeType);
     }
   }
 
-  void OnClose(AdFormat& format) {
-    ReleasePause(format);
-    if (format.pending) {
-      switch (format.onEarlyClose) {
-        case AdFormat::OnEarlyClose::AwaitLateReward:
-          format.lateReward = std::exchange(format.pending, {});
-          break;
-        case AdFormat::OnEarlyClose::Status:
-          Final(format.pending, format.status, format.type);
-          break;
-        case AdFormat::OnEarlyClose::Close:
-          Final(format.pending, AdEvent::Close, format.type);
-          break;
-      }
+  void OnClose(AdFormat& format, std::uint64_t play) {
+    if (!format.showing || format.play != play) return;
+    const AdEvent heard = format.status;
+    AdCallback callback = End(format);
+    if (callback && format.onEarlyClose != AdFormat::OnEarlyClose::Status) {
+      format.lateRewards.emplace(play, std::exchange(callback, {}));
+      Invoke([this, &format, play] { ForgetLateReward(format, play); }, kLateRewardSeconds, true);
     }
     SetStatus(format, AdEvent::Close);
     Self().Load(format);
+    if (callback) callback(heard, format.type);
   }
 
   /// A show that found nothing ready: the caller hears `event`, the format reloads.
-  void NotReady(AdFormat& format, AdCallback& callback, AdEvent event) {
-    ReleasePause(format);
+  void NotReady(AdFormat& format, AdCallback callback, AdEvent event) {
+    End(format);
     SetStatus(format, event);
-    if (callback) callback(event, format.type);
     format.reloadCount = 0;
     Self().Load(format);
+    if (callback) callback(event, format.type);
+  }
+
+ private:
+  /// How long a play closed before its reward waits for it (real time).
+  static constexpr float kLateRewardSeconds = 2;
+
+  /// The show in progress ends: the pause is released and the callback still waiting is handed back,
+  /// to be called once the format's state is final (it may start the next show).
+  AdCallback End(AdFormat& format) {
+    ReleasePause(format);
+    format.showing = false;
+    format.play = 0;
+    return std::exchange(format.pending, {});
+  }
+
+  void ForgetLateReward(AdFormat& format, std::uint64_t play) {
+    auto late = format.lateRewards.find(play);
+    if (late == format.lateRewards.end()) return;
+    AdCallback callback = std::move(late->second);
+    format.lateRewards.erase(late);
+    if (format.onEarlyClose == AdFormat::OnEarlyClose::AwaitLateRewardThenClose)
+      callback(AdEvent::Close, format.type);
   }
 };
 

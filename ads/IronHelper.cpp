@@ -81,8 +81,8 @@ void IronHelper::RegisterListener(AdFormat& format) {
       OnLoadFailed(format);
     });
   };
-  listener.completed = [this, &format, type] {
-    OnMain([this, &format, type] { OnShowSuccess(format, type); });
+  listener.completed = [this, &format, type](const sdk::ads::IronSourceAdInfo& info) {
+    OnMain([this, &format, type, play = info.showId] { OnShowSuccess(format, play, type); });
   };
   listener.showFailed = [this, &format](const sdk::ads::IronSourceError& error) {
     OnMain([this, &format, error] {
@@ -90,8 +90,15 @@ void IronHelper::RegisterListener(AdFormat& format) {
       OnShowFailed(format);
     });
   };
-  listener.closed = [this, &format] { OnMain([this, &format] { OnClose(format); }); };
-  listener.opened = [this, type] { OnMain([this, type] { LogNetworkEvent(type, "open"); }); };
+  listener.closed = [this, &format](const sdk::ads::IronSourceAdInfo& info) {
+    OnMain([this, &format, play = info.showId] { OnClose(format, play); });
+  };
+  listener.opened = [this, &format, type](const sdk::ads::IronSourceAdInfo& info) {
+    OnMain([this, &format, type, play = info.showId] {
+      OnOpened(format, play);
+      LogNetworkEvent(type, "open");
+    });
+  };
   format.isInit = true;
 }
 
@@ -113,7 +120,7 @@ void IronHelper::InterInit() {
 
 void IronHelper::Load(AdFormat& format) {
   sdk::ads::IronSource* sdk = Sdk();
-  if (sdk == nullptr) return;
+  if (sdk == nullptr || format.showing) return;  // the close reloads
   SetStatus(format, AdEvent::LoadRequest);
   const bool reward = format.type == AdType::Reward;
   if (reward ? sdk->IsRewardedVideoAvailable() : sdk->IsInterstitialReady())

@@ -95,7 +95,7 @@ void AdNetwork::ShowUnit(std::string_view format, const std::string& unitId, Sho
         {
           std::lock_guard lock(mutex_);
           id = presentation.id = ++lastPlay_;
-          plays_[id] = Play{presentation, handlers};
+          plays_[id] = Play{presentation, handlers, delivery};
         }
         handlers.opened();
         context_.scheduler.Schedule(plays, delivery, [this, id, early] { EndShow(id, early); });
@@ -117,7 +117,8 @@ void AdNetwork::EndShow(std::uint64_t id, bool early) {
   if (scripts.revenue && handlers.paid) handlers.paid(*scripts.revenue, scripts.currency);
   if (!early && !scripts.rewardAfterClose) handlers.completed();
   handlers.closed();
-  if (!early && scripts.rewardAfterClose) handlers.completed();
+  if (!early && scripts.rewardAfterClose)
+    context_.scheduler.Schedule(scripts.rewardDelay, play.delivery, handlers.completed);
 }
 
 }  // namespace sdk::ads

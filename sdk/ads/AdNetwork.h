@@ -66,6 +66,7 @@ class AdNetwork : public StandIn {
   struct Play {
     Presentation presentation;
     ShowHandlers handlers;
+    Delivery delivery = Delivery::MainNextFrame;
   };
   /// Ends play `id` once, whichever of its scheduled end and an early close comes first.
   void EndShow(std::uint64_t id, bool early);

@@ -23,8 +23,10 @@ enum ShowFailureCode : int {
 struct AdUnitScript {
   Script load;
   Script show;
-  /// The reward of a rewarded format arrives after the close event instead of before it.
+  /// The reward of a rewarded format arrives after the close event instead of before it, `rewardDelay`
+  /// after it.
   bool rewardAfterClose = false;
+  Latency rewardDelay = Latency::None();
   /// What the impression pays, in `currency`; none: the network reports no impression.
   std::optional<double> revenue = 0.001;
   std::string currency = "USD";

@@ -73,11 +73,17 @@ void IronSource::Show(std::string_view format, std::string_view placement,
                       const IronSourceListener& listener) {
   Record("ShowPlacement", {{"format", format}, {"placement", placement}});
   const std::string unitId(format);
+  const IronSourceAdInfo info{++shows_};
+  auto ofThisShow = [info](const std::function<void(const IronSourceAdInfo&)>& event) {
+    return [event, info] {
+      if (event) event(info);
+    };
+  };
   ShowHandlers handlers;
-  handlers.opened = listener.opened;
+  handlers.opened = ofThisShow(listener.opened);
   handlers.failed = [listener](const std::string& error) { listener.showFailed({520, error}); };
-  handlers.completed = listener.completed;
-  handlers.closed = listener.closed;
+  handlers.completed = ofThisShow(listener.completed);
+  handlers.closed = ofThisShow(listener.closed);
   handlers.paid = [impression = impression_, unitId](double revenue, const std::string&) {
     if (!impression) return;
     ImpressionData data{"ironsource", unitId, unitId + "_instance", "US", std::nullopt, std::nullopt};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,15 +33,20 @@ struct ImpressionData {
   std::optional<double> lifetimeRevenue;
 };
 
+/// Which play of a format an event belongs to: events of one show never pass for those of the next.
+struct IronSourceAdInfo {
+  std::uint64_t showId = 0;
+};
+
 /// The events of one format: ready, load failed, opened, completed (rewarded, or the interstitial's show
 /// succeeded), show failed, closed.
 struct IronSourceListener {
   std::function<void()> ready;
   std::function<void(const IronSourceError&)> loadFailed;
-  std::function<void()> opened;
-  std::function<void()> completed;
+  std::function<void(const IronSourceAdInfo&)> opened;
+  std::function<void(const IronSourceAdInfo&)> completed;
   std::function<void(const IronSourceError&)> showFailed;
-  std::function<void()> closed;
+  std::function<void(const IronSourceAdInfo&)> closed;
 };
 
 class IronSource final : public AdNetwork {
@@ -77,6 +83,7 @@ class IronSource final : public AdNetwork {
   void Show(std::string_view format, std::string_view placement, const IronSourceListener& listener);
 
   std::atomic<bool> initialized_{false};
+  std::atomic<std::uint64_t> shows_{0};
   std::function<void(const ImpressionData&)> impression_;
 };
 

@@ -1,7 +1,8 @@
 // Randomised ad requests over both networks, with fills, failures, latencies, expiries, early closes,
 // late rewards and callbacks on worker threads: every request hears something, at most one ShowSuccess,
-// and nothing after its final outcome. STUNTLINE_AD_REQUESTS sets the count (50000 by default,
-// 100000 for the full run). The shipped reload limit is kept: a request that finds its format unready starts
+// and nothing after its final outcome; every rewarded play the networks completed pays exactly one
+// reward, and the ads manager counts exactly those. STUNTLINE_AD_REQUESTS sets the count (100000 by default;
+// more for a longer soak). The shipped reload limit is kept: a request that finds its format unready starts
 // a load anyway, and a raised limit piles up reload timers that every routine start then walks.
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ struct RequestLog {
   bool rewarded = false;
   int heard = 0;
   int successes = 0;
+  int rewards = 0;
   bool final = false;
   bool heardAfterFinal = false;
 };
@@ -67,7 +69,7 @@ Outcome RandomShow(std::mt19937& rng) {
 
 TEST_F(AdRequestsTest, EveryRequestEndsOnceWithAtMostOneSuccess) {
   const char* env = std::getenv("STUNTLINE_AD_REQUESTS");
-  const int total = env ? std::atoi(env) : 50000;
+  const int total = env ? std::atoi(env) : 100000;
   AdsManager::reporter = std::make_shared<QuietReporter>();
   DataManager::GameConfig = std::make_shared<GameConfig>();
   DataManager::GameConfig->adUseBackup = true;
@@ -84,6 +86,7 @@ TEST_F(AdRequestsTest, EveryRequestEndsOnceWithAtMostOneSuccess) {
         u.load.SetDelivery(delivery).Repeat(RandomLoad(rng));
         u.show.SetDelivery(delivery).Repeat(RandomShow(rng));
         u.rewardAfterClose = rng() % 3 == 0;
+        u.rewardDelay = Latency::Frames(static_cast<int>(rng() % 40));
       }
   };
   rescript();
@@ -98,10 +101,11 @@ TEST_F(AdRequestsTest, EveryRequestEndsOnceWithAtMostOneSuccess) {
     RequestLog& log = logs[static_cast<std::size_t>(i)];
     log.rewarded = rng() % 2 == 0;
     AdsManager::TestForceBackup = rng() % 4 == 0;
-    AdCallback callback = [&log](AdEvent e, AdType) {
+    AdCallback callback = [&log](AdEvent e, AdType type) {
       if (log.final) log.heardAfterFinal = true;
       ++log.heard;
       if (e == AdEvent::ShowSuccess) ++log.successes;
+      if (e == AdEvent::ShowSuccess && type == AdType::Reward) ++log.rewards;
       if (IsFinal(e)) log.final = true;
     };
     if (log.rewarded)
@@ -112,14 +116,19 @@ TEST_F(AdRequestsTest, EveryRequestEndsOnceWithAtMostOneSuccess) {
   }
   Settle(600);
 
-  long rewardedSuccesses = 0;
+  int rewards = 0;
   for (const RequestLog& log : logs) {
     ASSERT_GE(log.heard, 1);
     ASSERT_FALSE(log.heardAfterFinal);
     ASSERT_LE(log.successes, 1);
-    if (log.rewarded) rewardedSuccesses += log.successes;
+    rewards += log.rewards;
   }
-  EXPECT_GT(rewardedSuccesses, 0);
+  // Interstitial requests may be served by a rewarded interstitial, whose reward they hear too.
+  const int played = ironSdk().completions("rewardedVideo") + admobSdk().completions("Reward") +
+                     admobSdk().completions("InterReward");
+  EXPECT_GT(played, 0);
+  EXPECT_EQ(rewards, played);
+  EXPECT_EQ(AdsManager::TotalRewardSuccess, played);
   DataManager::GameConfig = nullptr;
 }
 

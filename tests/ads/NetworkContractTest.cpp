@@ -40,15 +40,62 @@ TEST_F(NetworkContractTest, AnInterstitialClosedWithoutSuccessHearsShowAtTheClos
   EXPECT_EQ(heard.events, (Events{{AdEvent::Show, AdType::Inter}, {AdEvent::Show, AdType::Inter}}));
 }
 
-TEST_F(NetworkContractTest, ARewardedInterstitialClosedEarlyHearsClose) {
+TEST_F(NetworkContractTest, ARewardedInterstitialPaysALateRewardAndHearsCloseWhenNoneCame) {
   Init();
   admob().RewardInterInit();
   Settle(5);
-  admobSdk().unit("rinter-a").show.Repeat(Outcome::Failure(sdk::ads::kClosedEarly, ""));
-  Heard heard;
-  admob().ShowRewardedInterstitial(heard.callback(), "Revive", "default");
+  admobSdk().unit("rinter-a").rewardAfterClose = true;
+  Heard late;
+  admob().ShowRewardedInterstitial(late.callback(), "Revive", "default");
   Settle(90);
-  EXPECT_EQ(heard.events, (Events{{AdEvent::Close, AdType::InterReward}}));
+  StepSeconds(3);
+  EXPECT_EQ(late.events, (Events{{AdEvent::ShowSuccess, AdType::Reward}}));
+
+  admobSdk().unit("rinter-a").show.Repeat(Outcome::Failure(sdk::ads::kClosedEarly, ""));
+  Heard early;
+  admob().ShowRewardedInterstitial(early.callback(), "Revive", "default");
+  Settle(90);
+  EXPECT_TRUE(early.events.empty()) << "a late reward may still come";
+  StepSeconds(3);
+  EXPECT_EQ(early.events, (Events{{AdEvent::Close, AdType::InterReward}}));
+}
+
+TEST_F(NetworkContractTest, ALateRewardPaysTheShowItBelongsTo) {
+  // The first play's reward comes half a second after its close, while the next show is on screen.
+  Init();
+  auto& unit = ironSdk().unit("rewardedVideo");
+  unit.rewardAfterClose = true;
+  unit.rewardDelay = Latency::Frames(30);
+  unit.show.Repeat(Outcome::Success(Latency::Frames(60)));
+  Heard first;
+  Heard second;
+  iron().ShowVideoRewarded(first.callback(), "Revive", "default");
+  ASSERT_TRUE(SettleUntil([&] { return !iron().reward.showing; }));
+  ASSERT_TRUE(SettleUntil([&] { return iron().RewardIsReady(); }));
+  iron().ShowVideoRewarded(second.callback(), "Revive", "default");
+  Settle(40);
+  EXPECT_EQ(first.events, (Events{{AdEvent::Show, AdType::Reward}, {AdEvent::ShowSuccess, AdType::Reward}}));
+  EXPECT_EQ(second.events, (Events{{AdEvent::Show, AdType::Reward}}));
+  Settle(120);
+  EXPECT_EQ(second.events, (Events{{AdEvent::Show, AdType::Reward}, {AdEvent::ShowSuccess, AdType::Reward}}));
+}
+
+TEST_F(NetworkContractTest, ABackgroundLoadFailureDuringAShowLeavesItAlone) {
+  Init();
+  auto& unit = ironSdk().unit("rewardedVideo");
+  unit.show.Repeat(Outcome::Success(Latency::Frames(30)));
+  Heard heard;
+  iron().ShowVideoRewarded(heard.callback(), "Revive", "default");
+  Settle(20);
+  ASSERT_TRUE(iron().reward.holdsPause);
+  // A load started before the show fails while the ad plays.
+  ironSdk().rewardedVideo.loadFailed({509, "no fill"});
+  Settle(5);
+  EXPECT_TRUE(iron().reward.holdsPause);
+  EXPECT_EQ(iron().StatusReward(), AdEvent::Show);
+  Settle(60);
+  EXPECT_EQ(heard.events, (Events{{AdEvent::Show, AdType::Reward}, {AdEvent::ShowSuccess, AdType::Reward}}));
+  EXPECT_FALSE(iron().reward.holdsPause);
 }
 
 TEST_F(NetworkContractTest, FailedLoadsRetryAfter5Then10Then15SecondsAndThenStop) {

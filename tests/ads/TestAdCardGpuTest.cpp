@@ -26,8 +26,7 @@ TEST_F(TestAdCardGpuTest, TheCardShowsTitleNetworkCountdownAndClose) {
   sdk::ads::IronSource& iron = services.ironSource();
   iron.unit("rewardedVideo").show.Repeat(sdk::Outcome::Success(sdk::Latency::UnscaledSeconds(15)));
   iron.unit("rewardedVideo").closableAfterSeconds = 0;
-  iron.rewardedVideo = {[] {}, [](const sdk::ads::IronSourceError&) {}, [] {},
-                        [] {}, [](const sdk::ads::IronSourceError&) {}, [] {}};
+  iron.rewardedVideo.ready = [] {};
   iron.LoadRewardedVideo();
   StepFrames(2);
   ASSERT_TRUE(iron.IsRewardedVideoAvailable());
