@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
@@ -56,14 +57,20 @@ void SandboxHud::Update() {
   // The sandbox has no pause screen: the pause key (Esc) leaves it.
   if (engine::Input::driving().pause) engine::Application::Quit();
   if (!car || !meter || !speed || !nitro || !airtime || !nitroFill) return;
-  speed->SetText(
-      fmt::format("{} <size=48>km/h</size>", static_cast<int>(std::lround(std::abs(car->speed())))));
-  nitro->SetText(fmt::format("NITRO {}%", static_cast<int>(std::lround(car->nitro))));
+  const int kmh = static_cast<int>(std::lround(std::abs(car->speed())));
+  if (std::exchange(shownSpeed_, kmh) != kmh) speed->SetText(fmt::format("{} <size=48>km/h</size>", kmh));
+  const int nitroShare = static_cast<int>(std::lround(car->nitro));
+  if (std::exchange(shownNitro_, nitroShare) != nitroShare)
+    nitro->SetText(fmt::format("NITRO {}%", nitroShare));
   nitroFill->fillAmount = car->nitro / 100.0f;
-  if (car->airTime() > engine::CarController::kMinJumpTime)
-    airtime->SetText(fmt::format("AIR {:.2f} s", car->airTime()));
-  else if (meter->maxAirtime() > 0)
-    airtime->SetText(fmt::format("<size=40>BEST AIR</size> {:.2f} s", meter->maxAirtime()));
+  const bool flying = car->airTime() > engine::CarController::kMinJumpTime;
+  if (!flying && !(meter->maxAirtime() > 0)) return;
+  const int hundredths = static_cast<int>(std::lround((flying ? car->airTime() : meter->maxAirtime()) * 100));
+  const int air = flying ? hundredths : -1 - hundredths;
+  if (std::exchange(shownAir_, air) == air) return;
+  airtime->SetText(
+      flying ? fmt::format("AIR {}.{:02} s", hundredths / 100, hundredths % 100)
+             : fmt::format("<size=40>BEST AIR</size> {}.{:02} s", hundredths / 100, hundredths % 100));
 }
 
 }  // namespace scenes

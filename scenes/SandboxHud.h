@@ -2,6 +2,8 @@
 // airtime of the jump in progress (or the best one) at the top. Esc (pause) leaves the sandbox.
 #pragma once
 
+#include <limits>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
@@ -22,6 +24,12 @@ class SandboxHud final : public engine::Behaviour {
   engine::Ref<engine::ui::Image> nitroFill;
 
   void Update() override;
+
+ private:
+  // What the texts show now: they are rebuilt only when a shown figure changes.
+  int shownSpeed_ = -1;
+  int shownNitro_ = -1;
+  int shownAir_ = std::numeric_limits<int>::min();  // hundredths of a second; the best jump's as -1 - them
 };
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/BulletAccess.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/RayTest.h"
 #include "engine/physics/internal/Simulation.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ class RayCallback final : public btCollisionWorld::RayResultCallback {
   /// Keeps the nearest hit, or every hit when `all` is given.
   RayCallback(QueryFilter filter, const btVector3& from, const btVector3& to, std::vector<RaycastHit>* all)
       : filter_(filter), from_(from), to_(to), length_((to - from).length()), all_(all) {
-    // Bullet's default cast against convex shapes misses by centimetres on large boxes (the ground).
+    // For shapes other than boxes: Bullet's default convex cast misses by centimetres on large shapes.
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
@@ -146,7 +147,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
   if (!to) return false;
   btVector3 from = physics::ToBullet(origin);
   RayCallback callback(MakeFilter(*this, mask, triggers), from, *to, nullptr);
-  sim_->world().rayTest(from, *to, callback);
+  physics::RayTest(sim_->world(), from, *to, callback);
   if (!callback.hasHit()) return false;
   if (hit) *hit = callback.nearest;
   return true;
@@ -159,7 +160,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
   if (!to) return hits;
   btVector3 from = physics::ToBullet(origin);
   RayCallback callback(MakeFilter(*this, mask, triggers), from, *to, &hits);
-  sim_->world().rayTest(from, *to, callback);
+  physics::RayTest(sim_->world(), from, *to, callback);
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
     return std::tuple(a.distance, a.collider->GetInstanceID()) <
            std::tuple(b.distance, b.collider->GetInstanceID());

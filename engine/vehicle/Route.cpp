@@ -28,6 +28,10 @@ int Route::waypointCount() const {
   return transform().childCount();
 }
 
+Vector3 Route::WaypointPosition(int index) const {
+  return transform().GetChild(index).position();
+}
+
 int Route::NextWaypoint(int index) const {
   int n = waypointCount();
   if (n == 0) return 0;
@@ -38,9 +42,8 @@ int Route::NextWaypoint(int index) const {
 std::optional<int> Route::ClosestIndex(Vector3 position) const {
   std::optional<int> best;
   float bestDistance = 0;
-  std::vector<Transform*> points = waypoints();
-  for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-    float d = (points[i]->position() - position).sqrMagnitude();
+  for (int i = 0; i < waypointCount(); ++i) {
+    float d = (WaypointPosition(i) - position).sqrMagnitude();
     if (!best || d < bestDistance) {
       best = i;
       bestDistance = d;
@@ -50,28 +53,26 @@ std::optional<int> Route::ClosestIndex(Vector3 position) const {
 }
 
 Vector3 Route::ClosestPoint(Vector3 position) const {
-  std::vector<Transform*> points = waypoints();
-  int n = static_cast<int>(points.size());
+  const int n = waypointCount();
   if (n == 0) return position;
-  Vector3 best = points[0]->position();
+  Vector3 best = WaypointPosition(0);
   int segments = looped && n > 1 ? n : n - 1;
   for (int i = 0; i < segments; ++i) {
-    Vector3 c = ClosestOnSegment(points[i]->position(), points[(i + 1) % n]->position(), position);
+    Vector3 c = ClosestOnSegment(WaypointPosition(i), WaypointPosition((i + 1) % n), position);
     if ((c - position).sqrMagnitude() < (best - position).sqrMagnitude()) best = c;
   }
   return best;
 }
 
 Vector3 Route::PointAhead(int towards, Vector3 from, float distance) const {
-  std::vector<Transform*> points = waypoints();
-  int n = static_cast<int>(points.size());
+  const int n = waypointCount();
   if (n == 0) return from;
   towards = std::clamp(towards, 0, n - 1);
   int previous = towards > 0 ? towards - 1 : (looped ? n - 1 : 0);
-  Vector3 at = ClosestOnSegment(points[previous]->position(), points[towards]->position(), from);
+  Vector3 at = ClosestOnSegment(WaypointPosition(previous), WaypointPosition(towards), from);
   // Bounded by one lap, so a looped route with a long look-ahead cannot spin here.
   for (int steps = 0; steps <= n; ++steps) {
-    Vector3 end = points[towards]->position();
+    Vector3 end = WaypointPosition(towards);
     float left = Vector3::Distance(at, end);
     if (distance <= left) return at + (end - at) * (left > 0 ? distance / left : 0);
     distance -= left;

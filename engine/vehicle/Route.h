@@ -20,6 +20,8 @@ class Route final : public Component {
 
   std::vector<Transform*> waypoints() const;
   int waypointCount() const;
+  /// Where waypoint `index` (0 ≤ index < waypointCount()) is now.
+  Vector3 WaypointPosition(int index) const;
   /// The waypoint after `index`: wraps on a looped route; on an open one the last is its own next.
   int NextWaypoint(int index) const;
   /// The waypoint nearest to `position`; none on an empty route.

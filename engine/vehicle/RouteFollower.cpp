@@ -61,17 +61,16 @@ void RouteFollower::OnDisable() {
 }
 
 void RouteFollower::Advance(const Route& path, const CarController& driven) {
-  const std::vector<Transform*> points = path.waypoints();
-  const int n = static_cast<int>(points.size());
+  const int n = path.waypointCount();
   const Vector3 at = driven.transform().position();
   if (!started_) {
     target_ = path.ClosestIndex(at).value_or(0);
     started_ = true;
   }
   for (int steps = 0; steps < n && !finished_; ++steps) {
-    const Vector3 goal = points[static_cast<std::size_t>(target_)]->position();
+    const Vector3 goal = path.WaypointPosition(target_);
     const int previous = target_ > 0 ? target_ - 1 : (path.looped ? n - 1 : 0);
-    const Vector3 along = goal - points[static_cast<std::size_t>(previous)]->position();
+    const Vector3 along = goal - path.WaypointPosition(previous);
     const bool passed = previous != target_ && Vector3::Dot(at - goal, along) > 0;
     if (!passed && Vector3::Distance(at, goal) > reachRadius) return;
     if (!path.looped && target_ == n - 1) {
@@ -82,14 +81,13 @@ void RouteFollower::Advance(const Route& path, const CarController& driven) {
   }
 }
 
-float RouteFollower::CornerSpeed(const Route& path, const std::vector<Transform*>& points, int waypoint,
-                                 float maxspeed) const {
-  const int n = static_cast<int>(points.size());
+float RouteFollower::CornerSpeed(const Route& path, int waypoint, float maxspeed) const {
+  const int n = path.waypointCount();
   if (!path.looped && waypoint == 0) return maxspeed;
   if (!path.looped && waypoint == n - 1) return 0;  // arrive slowly enough to stop there
-  const Vector3 here = points[static_cast<std::size_t>(waypoint)]->position();
-  const Vector3 in = Flat(here - points[static_cast<std::size_t>((waypoint + n - 1) % n)]->position());
-  const Vector3 out = Flat(points[static_cast<std::size_t>(path.NextWaypoint(waypoint))]->position() - here);
+  const Vector3 here = path.WaypointPosition(waypoint);
+  const Vector3 in = Flat(here - path.WaypointPosition((waypoint + n - 1) % n));
+  const Vector3 out = Flat(path.WaypointPosition(path.NextWaypoint(waypoint)) - here);
   if (in.sqrMagnitude() < 1e-6f || out.sqrMagnitude() < 1e-6f) return maxspeed;
   // Ramps do not count: corners are measured in the ground plane.
   const float cosine = Vector3::Dot(in.normalized(), out.normalized());
@@ -99,21 +97,18 @@ float RouteFollower::CornerSpeed(const Route& path, const std::vector<Transform*
 }
 
 float RouteFollower::AllowedSpeed(const Route& path, const CarController& driven) const {
-  const std::vector<Transform*> points = path.waypoints();
-  const int n = static_cast<int>(points.size());
+  const int n = path.waypointCount();
   const float fastest = driven.maxspeed() * driven.tuning().boostSpeedFactor / kKmhPerMs;
   float allowed = fastest;
-  float distance =
-      Vector3::Distance(driven.transform().position(), points[static_cast<std::size_t>(target_)]->position());
+  float distance = Vector3::Distance(driven.transform().position(), path.WaypointPosition(target_));
   int k = target_;
   // One lap at most; past the distance needed to brake from top speed no corner can bind.
   for (int steps = 0; steps < n && 2 * braking * distance < fastest * fastest; ++steps) {
-    const float corner = CornerSpeed(path, points, k, fastest);
+    const float corner = CornerSpeed(path, k, fastest);
     allowed = std::min(allowed, std::sqrt(corner * corner + 2 * braking * distance));
     const int next = path.NextWaypoint(k);
     if (next == k) break;
-    distance += Vector3::Distance(points[static_cast<std::size_t>(k)]->position(),
-                                  points[static_cast<std::size_t>(next)]->position());
+    distance += Vector3::Distance(path.WaypointPosition(k), path.WaypointPosition(next));
     k = next;
   }
   return allowed;

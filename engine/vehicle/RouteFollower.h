@@ -50,8 +50,7 @@ class RouteFollower final : public Behaviour {
   void Advance(const Route& path, const CarController& driven);
   /// The highest speed (m/s) now from which every corner ahead can still be taken.
   float AllowedSpeed(const Route& path, const CarController& driven) const;
-  float CornerSpeed(const Route& path, const std::vector<Transform*>& points, int waypoint,
-                    float maxspeed) const;
+  float CornerSpeed(const Route& path, int waypoint, float maxspeed) const;
 
   int target_ = 0;
   bool started_ = false;

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/BulletAccess.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/RayTest.h"
 
 namespace engine::vehicle {
 namespace {
@@ -37,10 +38,10 @@ class VehicleRig::Raycaster final : public btVehicleRaycaster {
       const btCollisionObject* self;
     } callback(from, to, self_);
     callback.m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
-    // The default cast against convex shapes misses by centimetres on large boxes: the parked car wandered.
+    // For shapes other than boxes: the default convex cast misses by centimetres on large shapes.
     callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     callback.m_collisionFilterMask = btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::SensorTrigger;
-    world_.rayTest(from, to, callback);
+    physics::RayTest(world_, from, to, callback);
     if (!callback.hasHit()) return nullptr;
     result.m_hitPointInWorld = callback.m_hitPointWorld;
     result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,47 @@ TEST_F(QueryTest, RaycastFindsTheChildColliderOfABody) {
   EXPECT_FALSE(Physics::Raycast({1, 0, 0}, {0, 0, 1}, 20, ~LayerMask::Of({4})))
       << "layers count per collider";
 }
+
+struct RayCase {
+  const char* name;
+  Vector3 origin, direction;
+  const char* hits;  // "" for nothing
+  float distance;
+  Vector3 normal;
+};
+
+class RaycastShapes : public QueryTest, public testing::WithParamInterface<RayCase> {};
+
+// A long box turned a quarter about y (its 4 m side along z), a ground slab, a far wall and a ball.
+TEST_P(RaycastShapes, HitWhereTheSurfaceIs) {
+  StaticBox("Turned", {0, 0, 10}, {4, 2, 2}).transform().SetRotation(Quaternion::Euler(0, 90, 0));
+  StaticBox("Ground", {0, -3, 0}, {100, 2, 100});
+  StaticBox("Wall", {0, 0, 30}, {10, 10, 2});
+  GameObject& ball = Ball("Ball", {6, 0, 0}, 1);
+  ball.GetComponent<Rigidbody>()->SetUseGravity(false);
+  Physics::SyncTransforms();
+  const RayCase& c = GetParam();
+  RaycastHit hit;
+  const bool found = Physics::Raycast(c.origin, c.direction, 100, hit);
+  ASSERT_EQ(found ? hit.collider->name() : "", c.hits);
+  if (!found) return;
+  EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0, 1e-3f);
+  EXPECT_NEAR(Vector3::Distance(hit.point, c.origin + c.direction.normalized() * c.distance), 0, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, RaycastShapes,
+    testing::Values(
+        RayCase{"TurnedEnd", {0, 0, 0}, {0, 0, 1}, "Turned", 8, {0, 0, -1}},
+        RayCase{"TurnedTop", {0, 5, 11.5f}, {0, -1, 0}, "Turned", 4, {0, 1, 0}},
+        RayCase{"TurnedSide", {-5, 0, 11}, {1, 0, 0}, "Turned", 4, {-1, 0, 0}},
+        RayCase{"FromInsidePassesThrough", {0, 0, 10}, {0, 0, 1}, "Wall", 19, {0, 0, -1}},
+        RayCase{
+            "SlantOntoGround", {0, 8, 0}, {1, -1, 0}, "Ground", 10 * std::numbers::sqrt2_v<float>, {0, 1, 0}},
+        RayCase{"Ball", {0, 0, 0}, {1, 0, 0}, "Ball", 5, {-1, 0, 0}},
+        RayCase{"Past", {0, 0, 0}, {0, 1, 0}, "", 0, {}}),
+    [](const testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QueryTest, OverlapSphereListsEachTouchingColliderOnce) {
   TwoBoxes();
