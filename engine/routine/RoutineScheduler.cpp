@@ -27,7 +27,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Object& owner) {
   RoutineHandle handle{e.id};
   if (e.finished || e.stopped) {
     handle = {};
-    Sweep();
+    Forget(e);
   }
   return handle;
 }
@@ -112,6 +112,14 @@ void RoutineScheduler::TickEndOfFrame() {
   }
   atEndOfFrame_ = false;
   Sweep();
+}
+
+void RoutineScheduler::Forget(const RoutineEntry& e) {
+  // Inside a tick the entries are walked by index; the tick's sweep takes it then.
+  if (depth_ > 0 || e.running) return;
+  // Searched from the back: it is the newest entry, or just before the routines it started.
+  auto it = std::find_if(entries_.rbegin(), entries_.rend(), [&](const auto& p) { return p.get() == &e; });
+  if (it != entries_.rend()) entries_.erase(std::next(it).base());
 }
 
 void RoutineScheduler::Sweep() {

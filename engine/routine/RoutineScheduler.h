@@ -50,6 +50,8 @@ class RoutineScheduler {
  private:
   bool Ready(const RoutineEntry& e, bool endOfFrame) const;
   void Resume(RoutineEntry& e);
+  /// Removes `e`, a routine that ended as it started, unless a tick is walking the entries.
+  void Forget(const RoutineEntry& e);
   void Sweep();
 
   CurrentInstance<RoutineScheduler> current_{this};
