@@ -3,7 +3,7 @@
 // and nothing after its final outcome; every rewarded play the networks completed pays exactly one
 // reward, and the ads manager counts exactly those. STUNTLINE_AD_REQUESTS sets the count (100000 by default;
 // more for a longer soak). The shipped reload limit is kept: a request that finds its format unready starts
-// a load anyway, and a raised limit piles up reload timers that every routine start then walks.
+// a load anyway, and a raised limit piles up reload timers that the routine scheduler checks every frame.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
