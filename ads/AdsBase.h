@@ -62,7 +62,6 @@ class AdsBase : public engine::Behaviour {
   /// A show of `format` begins: it is in progress until its close or failure and `callback` waits for
   /// its outcome.
   void Begin(AdFormat& format, AdCallback callback) {
-    ReleasePause(format);
     format.showing = true;
     format.play = 0;
     SetStatus(format, AdEvent::Show);

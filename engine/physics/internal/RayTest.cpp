@@ -1,7 +1,9 @@
 #include "engine/physics/internal/RayTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace engine::physics {
 namespace {
