@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/app/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RadialFill.h"
 #include "engine/ui/Sprites.h"
 
 namespace engine {
@@ -75,20 +77,27 @@ void CanvasRenderer::Draw(const std::vector<ui::DrawCommand>& commands, QuadBatc
 void CanvasRenderer::DrawSprite(const ui::DrawCommand& c, QuadBatch& quads) {
   if (c.imageType == ui::ImageType::Filled && c.fillAmount <= 0) return;
   const InterfaceSprites::Art* art = c.sprite.empty() ? nullptr : sprites_.Find(c.sprite);
-  if (!art) {
-    quads.DrawQuad(ToRect(c.rect), c.color);
-    return;
-  }
-  const Color overlayColor(1, 1, 1, c.color.a);
-  const ui::Sprites::Info* info = ui::Sprites::Find(c.sprite);
-  if (c.imageType == ui::ImageType::Sliced && info) {
+  const ui::Sprites::Info* info = art ? ui::Sprites::Find(c.sprite) : nullptr;
+  if (art && c.imageType == ui::ImageType::Sliced && info) {
     DrawSliced(c, *info, c.color, art->texture, quads);
-    if (art->overlay) DrawSliced(c, *info, overlayColor, art->overlay, quads);
+    if (art->overlay) DrawSliced(c, *info, Color(1, 1, 1, c.color.a), art->overlay, quads);
     return;
   }
-  const Rect uv = ToRect(c.uv);
-  quads.DrawQuad(ToRect(c.rect), c.color, art->texture, uv);
-  if (art->overlay) quads.DrawQuad(ToRect(c.rect), overlayColor, art->overlay, uv);
+  // Radial fills come as a fan of triangles; linear ones were already cut to a quad.
+  const std::vector<Vector2> fan =
+      c.imageType == ui::ImageType::Filled
+          ? ui::RadialFan(c.fillMethod, c.fillOrigin, c.fillClockwise, c.fillAmount)
+          : std::vector<Vector2>{};
+  auto draw = [&](Color color, const std::shared_ptr<const Texture>& texture) {
+    const Rect rect = ToRect(c.rect);
+    const Rect uv = texture ? ToRect(c.uv) : Rect(0, 0, 1, 1);
+    if (fan.empty()) return quads.DrawQuad(rect, color, texture, uv);
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i)
+      quads.DrawTriangle(rect, {fan[0], fan[i], fan[i + 1]}, color, texture, uv);
+  };
+  if (!art) return draw(c.color, nullptr);
+  draw(c.color, art->texture);
+  if (art->overlay) draw(Color(1, 1, 1, c.color.a), art->overlay);
 }
 
 void CanvasRenderer::DrawGlyphs(const ui::DrawCommand& c, QuadBatch& quads, bool shadow) {

@@ -15,7 +15,7 @@ namespace engine {
 class Renderer;
 
 /// Text that sits on no backing quad (over the 3D world) gets a soft dark shadow; text on a panel or
-/// a button does not. Radial fills are drawn whole: quads cannot cut them.
+/// a button does not.
 class CanvasRenderer final : public EngineSystem {
  public:
   /// Paints the interface sprites. Add it to the engine before `renderer`, so that its quads are

@@ -229,13 +229,21 @@ void GlDevice::DrawQuads(const DrawList& frame) {
   std::vector<DrawList::SpriteVertex> vertices;
   vertices.reserve(frame.quads.size() * 6);
   for (const QuadBatch::Quad& q : frame.quads) {
-    const Rect& r = q.rect;
-    const Rect& uv = q.uv;
-    DrawList::SpriteVertex a{{r.x, r.y, 0}, {uv.x, uv.y}, q.color};
-    DrawList::SpriteVertex b{{r.xMax(), r.y, 0}, {uv.xMax(), uv.y}, q.color};
-    DrawList::SpriteVertex c{{r.xMax(), r.yMax(), 0}, {uv.xMax(), uv.yMax()}, q.color};
-    DrawList::SpriteVertex d{{r.x, r.yMax(), 0}, {uv.x, uv.yMax()}, q.color};
-    vertices.insert(vertices.end(), {a, b, c, a, c, d});
+    auto at = [&q](Vector2 f) {
+      const Rect& r = q.rect;
+      const Rect& uv = q.uv;
+      return DrawList::SpriteVertex{{r.x + r.width * f.x, r.y + r.height * f.y, 0},
+                                    {uv.x + uv.width * f.x, uv.y + uv.height * f.y},
+                                    q.color};
+    };
+    if (q.triangle) {
+      // Six vertices a quad, so runs of quads keep their offsets: the second triangle is empty.
+      const auto& [a, b, c] = *q.triangle;
+      vertices.insert(vertices.end(), {at(a), at(b), at(c), at(c), at(c), at(c)});
+    } else {
+      vertices.insert(vertices.end(),
+                      {at({0, 0}), at({1, 0}), at({1, 1}), at({0, 0}), at({1, 1}), at({0, 1})});
+    }
   }
   const Matrix4x4 pixels = Matrix4x4::Ortho(0, frame.quadCanvas.x, 0, frame.quadCanvas.y, -1, 1);
   // One draw for each run of quads that share a texture, keeping their order.

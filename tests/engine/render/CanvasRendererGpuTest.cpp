@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/camera/Camera.h"
 #include "engine/object/World.h"
@@ -25,10 +26,14 @@ class CanvasRendererGpuTest : public testing_support::RenderFixture {
   CanvasRendererGpuTest() : RenderFixture(1280, 720) {}
 };
 
-// A settings-like panel with a title, a coin count and a button, and a speed readout over the world.
+// A settings-like panel with a title, a coin count and a button, a speed readout and a countdown dial
+// three quarters full over the world.
 constexpr const char* kScreen = R"({
   "name": "Screen", "anchors": "stretch",
   "children": [
+    {"name": "Dial", "kind": "Image", "sprite": "ui/coin", "color": "#E63946", "imageType": "Filled",
+     "fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0.75, "anchors": "top-left",
+     "sizeDelta": [180, 180], "anchoredPosition": [150, -150]},
     {"name": "Speed", "kind": "Text", "style": "number", "text": "87 <size=40>km/h</size>", "fontSize": 96,
      "alignment": "LowerRight", "anchors": "bottom-right", "sizeDelta": [520, 140], "anchoredPosition": [-60, 40]},
     {"name": "Panel", "kind": "Image", "style": "panel", "sizeDelta": [820, 640],
@@ -89,6 +94,12 @@ TEST_F(CanvasRendererGpuTest, PanelTitleButtonAndNumberReadOverTheWorld) {
     for (int y = 26; y < 120; ++y) dark += Pixel(picture, x, y).g < 110 ? 1 : 0;
   EXPECT_GT(white, 200);
   EXPECT_GT(dark, 50);
+  // The dial (centre at 160, 560) is swept clockwise from the top: filled but for its upper-left quarter.
+  for (auto [dx, dy, filled] :
+       {std::tuple{25, 25, true}, {25, -25, true}, {-25, -25, true}, {-25, 25, false}}) {
+    const Color32 p = Pixel(picture, 160.0f + dx, 560.0f + dy);
+    EXPECT_EQ(p.r > 150 && p.g < 120, filled) << dx << "," << dy;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The interface's draw list turned into quads, without GL: slicing, overlays and text shadows.
+// The interface's draw list turned into quads, without GL: slicing, overlays, radial fills and text
+// shadows.
 #include "engine/render/CanvasRenderer.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,29 @@ TEST_F(CanvasRendererTest, UnknownSpritesDrawAsPlainColourAndEmptyFillsNotAtAll)
   canvas.Draw({unknown, empty}, quads);
   ASSERT_EQ(quads.quads().size(), 1u);
   EXPECT_EQ(quads.quads()[0].texture, nullptr);
+}
+
+TEST_F(CanvasRendererTest, ARadialFillDrawsTheTrianglesOfItsFanOverTheWholeRect) {
+  DrawCommand dial = Panel({100, 50, 200, 100});
+  dial.sprite.clear();
+  dial.imageType = ui::ImageType::Filled;
+  dial.fillMethod = ui::FillMethod::Radial360;
+  dial.fillAmount = 0.25f;
+  canvas.Draw({dial}, quads);
+  // Centre, bottom middle, lower-left corner, left middle: two triangles.
+  ASSERT_EQ(quads.quads().size(), 2u);
+  const QuadBatch::Quad& first = quads.quads()[0];
+  EXPECT_EQ(first.rect, Rect(100, 50, 200, 100));
+  ASSERT_TRUE(first.triangle.has_value());
+  const Vector2 corners[] = {{0.5f, 0.5f}, {0.5f, 0}, {0, 0}};
+  for (int i = 0; i < 3; ++i) EXPECT_LT(((*first.triangle)[i] - corners[i]).magnitude(), 1e-5f) << i;
+
+  quads.Clear();
+  dial.fillAmount = 1;
+  dial.fillMethod = ui::FillMethod::Horizontal;
+  canvas.Draw({dial}, quads);
+  ASSERT_FALSE(quads.quads().empty());
+  EXPECT_FALSE(quads.quads()[0].triangle.has_value()) << "a linear fill is a plain quad";
 }
 
 }  // namespace
