@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
+
+#include "engine/object/Ref.h"
+#include "engine/tween/Tweens.h"
 
 namespace Base::ColorExtend {
 
@@ -57,6 +61,21 @@ engine::Color SetColor(engine::MeshRenderer& renderer, engine::Color color) {
 
 engine::Color SetAlpha(engine::MeshRenderer& renderer, float alpha) {
   return SetAlpha(*renderer.sharedMaterial(), alpha);
+}
+
+engine::TweenHandle DOColor(engine::MeshRenderer& renderer, const engine::Gradient& gradient, float duration,
+                            float from, float to) {
+  SetColor(renderer, gradient.Evaluate(from));
+  engine::Ref<engine::MeshRenderer> ref(renderer);
+  auto position = std::make_shared<float>(from);
+  engine::TweenHandle handle = engine::Tweens::To([position] { return *position; },
+                                                  [position, ref, gradient](float at) {
+                                                    *position = at;
+                                                    if (ref) SetColor(*ref, gradient.Evaluate(at));
+                                                  },
+                                                  to, duration);
+  handle.SetTarget(engine::Ref<engine::Object>(renderer));
+  return handle;
 }
 
 }  // namespace Base::ColorExtend

@@ -1,13 +1,16 @@
-// Colour helpers: alpha replacement, the hexadecimal and rich-text forms of a colour, and reading and
-// setting the colour of interface graphics, materials and a mesh renderer's shared material.
+// Colour helpers: alpha replacement, the hexadecimal and rich-text forms of a colour, reading and
+// setting the colour of interface graphics, materials and a mesh renderer's shared material, and running
+// that colour along a gradient.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Graphic.h"
 
 namespace Base::ColorExtend {
@@ -31,5 +34,9 @@ engine::Color SetAlpha(engine::Material& material, float alpha);
 /// On the renderer's shared material, so every renderer sharing it changes.
 engine::Color SetColor(engine::MeshRenderer& renderer, engine::Color color);
 engine::Color SetAlpha(engine::MeshRenderer& renderer, float alpha);
+/// Sets the shared material's colour to the gradient at `from`, then moves the position on the gradient
+/// to `to` over `duration` seconds, applying each colour. The tween ends with the renderer.
+engine::TweenHandle DOColor(engine::MeshRenderer& renderer, const engine::Gradient& gradient, float duration,
+                            float from, float to);
 
 }  // namespace Base::ColorExtend

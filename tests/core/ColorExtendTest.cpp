@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/object/World.h"
+#include "engine/render/ProceduralMesh.h"
 #include "engine/ui/Image.h"
+#include "tests/support/EngineFixture.h"
 
 namespace Base {
 namespace {
@@ -38,6 +41,33 @@ TEST(ColorExtend, GraphicAndMaterialSettersKeepTheColourWhenOnlyTheAlphaChanges)
   EXPECT_EQ(ColorExtend::SetColor(material, orange), orange);
   EXPECT_EQ(ColorExtend::SetAlpha(material, -1).a, 1.0f);
   EXPECT_EQ(ColorExtend::GetColor(material), orange);
+}
+
+using ColorExtendTweenTest = testing_support::EngineFixture;
+
+TEST_F(ColorExtendTweenTest, DOColorRunsTheSharedMaterialAlongTheGradient) {
+  // Black to white, run from 0.25 to 0.75 over half a second.
+  const engine::Gradient grey({{engine::Color::black(), 0}, {engine::Color::white(), 1}}, {});
+  auto shared = std::make_shared<engine::Material>();
+  engine::MeshRenderer& a = engine::CreateGameObject("A").AddComponent<engine::MeshRenderer>(
+      engine::ProceduralMesh::Box({1, 1, 1}), shared);
+  engine::MeshRenderer& b = engine::CreateGameObject("B").AddComponent<engine::MeshRenderer>(
+      engine::ProceduralMesh::Box({1, 1, 1}), shared);
+  ColorExtend::DOColor(a, grey, 0.5f, 0.25f, 0.75f).SetEase(engine::Ease::Linear);
+  EXPECT_NEAR(shared->color().r, 0.25f, 1e-5f) << "set at once";
+  StepFrames(15);
+  EXPECT_NEAR(shared->color().r, 0.5f, 1e-3f);
+  EXPECT_NEAR(b.sharedMaterial()->color().g, 0.5f, 1e-3f) << "every renderer of the material";
+  StepFrames(15);
+  EXPECT_NEAR(shared->color().b, 0.75f, 1e-5f);
+
+  // The tween ends with its renderer.
+  engine::TweenHandle running = ColorExtend::DOColor(a, grey, 0.5f, 0, 1);
+  StepFrames(1);
+  ASSERT_TRUE(running.IsActive());
+  engine::DestroyImmediate(a.gameObject());
+  StepFrames(1);
+  EXPECT_FALSE(running.IsActive());
 }
 
 }  // namespace
