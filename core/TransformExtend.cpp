@@ -91,6 +91,12 @@ void SetScale(engine::Transform& t, float s) {
 void SetScale(engine::Transform& t, float x, float y, float z) {
   t.SetLocalScale({x, y, z});
 }
+void SetLocalScale(engine::ui::RectTransform& t, float s) {
+  SetScale(t, s);
+}
+void SetLocalScale(engine::ui::RectTransform& t, float x, float y, float z) {
+  SetScale(t, x, y, z);
+}
 void SetScaleX(engine::Transform& t, float x) {
   Replace(t, kScale, kSetScale, 0, x);
 }

@@ -9,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Base::TransformExtend {
 
@@ -39,6 +40,9 @@ void SetScale(engine::Transform& t, float x, float y, float z);
 void SetScaleX(engine::Transform& t, float x);
 void SetScaleY(engine::Transform& t, float y);
 void SetScaleZ(engine::Transform& t, float z);
+/// The interface's forms: an element's local scale, as SetScale sets it.
+void SetLocalScale(engine::ui::RectTransform& t, float s);
+void SetLocalScale(engine::ui::RectTransform& t, float x, float y, float z);
 
 /// World Euler angles, each in [0, 360).
 engine::Vector3 GetRotation(const engine::Transform& t);

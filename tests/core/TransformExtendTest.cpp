@@ -53,6 +53,18 @@ TEST_F(TransformExtendTest, SingleCoordinateSettersKeepTheOtherCoordinatesInThei
   EXPECT_EQ(child.localScale(), (engine::Vector3{1, 2, 1}));
 }
 
+TEST_F(TransformExtendTest, AnElementsLocalScaleIsSetUnderAScaledParent) {
+  engine::GameObject& canvas = engine::ui::CreateUiObject("Canvas");
+  canvas.transform().SetLocalScale({2, 2, 2});
+  auto& element = static_cast<engine::ui::RectTransform&>(
+      engine::ui::CreateUiObject("Element", &canvas.transform()).transform());
+  TransformExtend::SetLocalScale(element, 0.5f);
+  EXPECT_EQ(element.localScale(), (engine::Vector3{0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(element.lossyScale(), (engine::Vector3{1, 1, 1}));
+  TransformExtend::SetLocalScale(element, 1, 2, 3);
+  EXPECT_EQ(element.lossyScale(), (engine::Vector3{2, 4, 6}));
+}
+
 TEST_F(TransformExtendTest, ScaleTweensChangeOnlyTheirAxesAndCallBackWhenDone) {
   struct Case {
     const char* name;
