@@ -37,16 +37,23 @@ void BoxBlur(std::vector<float>& v, int w, int h, int radius, bool rows) {
 
 }  // namespace
 
+/// Regular, bold and the fallback face, in that order.
 struct GlyphAtlas::Fonts {
-  std::array<stbtt_fontinfo, 2> info{};
-  std::array<bool, 2> loaded{};
+  std::array<stbtt_fontinfo, 3> info{};
+  std::array<bool, 3> loaded{};
 
   Fonts() {
-    for (int bold = 0; bold < 2; ++bold) {
-      std::span<const unsigned char> data = ui::Font::Get(bold != 0).data();
-      loaded[bold] = !data.empty() && stbtt_InitFont(&info[bold], data.data(),
-                                                     stbtt_GetFontOffsetForIndex(data.data(), 0)) != 0;
+    const ui::Font* faces[] = {&ui::Font::Get(false), &ui::Font::Get(true), &ui::Font::Fallback()};
+    for (int i = 0; i < 3; ++i) {
+      std::span<const unsigned char> data = faces[i]->data();
+      loaded[i] = !data.empty() &&
+                  stbtt_InitFont(&info[i], data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) != 0;
     }
+  }
+
+  /// The face that draws `codepoint` in the given weight.
+  static int For(char32_t codepoint, bool bold) {
+    return &ui::Font::Get(bold).FaceFor(codepoint) == &ui::Font::Fallback() ? 2 : bold ? 1 : 0;
   }
 };
 
@@ -68,8 +75,9 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t codepoint, bool bold, int pix
 
 std::optional<GlyphAtlas::Glyph> GlyphAtlas::Rasterise(char32_t codepoint, bool bold, int pixelSize,
                                                        bool soft) {
-  if (!fonts_->loaded[bold]) return std::nullopt;
-  const stbtt_fontinfo& info = fonts_->info[bold];
+  const int face = Fonts::For(codepoint, bold);
+  if (!fonts_->loaded[face]) return std::nullopt;
+  const stbtt_fontinfo& info = fonts_->info[face];
   const float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   const int cp = static_cast<int>(codepoint);

@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace engine::ui {
 namespace {
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf";
 // DejaVu Sans's own proportions, used when the file is missing.
 constexpr float kFallbackAdvance = 0.6f;
 constexpr float kFallbackAscent = 0.928f;
@@ -36,12 +39,13 @@ struct Font::Impl {
   }
 };
 
-Font::Font(std::filesystem::path path) : path_(std::move(path)), impl_(std::make_unique<Impl>()) {
+Font::Font(std::filesystem::path path, std::string_view missing)
+    : path_(std::move(path)), impl_(std::make_unique<Impl>()) {
   std::ifstream in(path_, std::ios::binary);
   impl_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   const unsigned char* data = impl_->bytes.data();
   if (impl_->bytes.empty() || !stbtt_InitFont(&impl_->info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
-    Debug::LogError("Font: cannot read '" + path_.string() + "'; text is measured with fixed proportions");
+    Debug::LogError("Font: cannot read '" + path_.string() + "'; " + std::string(missing));
     impl_->bytes.clear();
     return;
   }
@@ -56,9 +60,25 @@ Font::Font(std::filesystem::path path) : path_(std::move(path)), impl_(std::make
 Font::~Font() = default;
 
 const Font& Font::Get(bool bold) {
-  static const Font regular(std::filesystem::path(kFontFolder) / "DejaVuSans.ttf");
-  static const Font boldFace(std::filesystem::path(kFontFolder) / "DejaVuSans-Bold.ttf");
+  static constexpr std::string_view kMissing = "text is measured with fixed proportions";
+  static const Font regular(std::filesystem::path(kFontFolder) / "DejaVuSans.ttf", kMissing);
+  static const Font boldFace(std::filesystem::path(kFontFolder) / "DejaVuSans-Bold.ttf", kMissing);
   return bold ? boldFace : regular;
+}
+
+const Font& Font::Fallback() {
+  static const Font fallback(kFallbackFont, "Japanese text shows missing-glyph boxes");
+  return fallback;
+}
+
+bool Font::HasGlyph(char32_t codepoint) const {
+  return impl_->loaded && impl_->Glyph(codepoint) != 0;
+}
+
+const Font& Font::FaceFor(char32_t codepoint) const {
+  if (this == &Fallback() || HasGlyph(codepoint)) return *this;
+  const Font& fallback = Fallback();
+  return fallback.HasGlyph(codepoint) ? fallback : *this;
 }
 
 std::span<const unsigned char> Font::data() const {
@@ -70,6 +90,7 @@ bool Font::loaded() const {
 }
 
 float Font::Advance(char32_t codepoint, float size) const {
+  if (const Font& face = FaceFor(codepoint); &face != this) return face.Advance(codepoint, size);
   if (!impl_->loaded) return kFallbackAdvance * size;
   int advance = 0, bearing = 0;
   stbtt_GetGlyphHMetrics(&impl_->info, impl_->Glyph(codepoint), &advance, &bearing);
@@ -77,7 +98,8 @@ float Font::Advance(char32_t codepoint, float size) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
-  if (!impl_->loaded) return 0;
+  // Glyphs of two faces have no kerning pair.
+  if (!impl_->loaded || &FaceFor(left) != this || &FaceFor(right) != this) return 0;
   int kern = stbtt_GetGlyphKernAdvance(&impl_->info, impl_->Glyph(left), impl_->Glyph(right));
   return static_cast<float>(kern) * impl_->unitScale * size;
 }

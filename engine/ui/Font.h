@@ -1,18 +1,23 @@
-// Font metrics for laying text out without a window: DejaVu Sans and DejaVu Sans Bold via stb_truetype.
+// Font metrics for laying text out without a window: DejaVu Sans and DejaVu Sans Bold via stb_truetype,
+// with VL PGothic drawing what DejaVu lacks (Japanese kana and kanji) for both weights.
 //
 // Sizes are em sizes in the caller's units. A missing font file is logged once and measured with fixed
-// proportions, so layout still works.
+// proportions, so layout still works; without the fallback face those glyphs measure as DejaVu's
+// missing-glyph box.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string_view>
 
 namespace engine::ui {
 
 class Font {
  public:
   static const Font& Get(bool bold);
+  /// The face for glyphs the DejaVu faces lack.
+  static const Font& Fallback();
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -21,6 +26,9 @@ class Font {
   /// The font file's bytes (empty when it could not be read), for the renderer's glyph rasteriser.
   std::span<const unsigned char> data() const;
   bool loaded() const;
+  bool HasGlyph(char32_t codepoint) const;
+  /// The face that draws `codepoint`: this one, or the fallback when only the fallback has it.
+  const Font& FaceFor(char32_t codepoint) const;
 
   float Advance(char32_t codepoint, float size) const;
   /// Extra advance between `left` and `right` when they stand side by side.
@@ -30,7 +38,8 @@ class Font {
   float LineHeight(float size) const;
 
  private:
-  explicit Font(std::filesystem::path path);
+  /// `missing` says what a missing file means, for the log.
+  Font(std::filesystem::path path, std::string_view missing);
   struct Impl;
   std::filesystem::path path_;
   std::unique_ptr<Impl> impl_;

@@ -26,14 +26,16 @@ class CanvasRendererGpuTest : public testing_support::RenderFixture {
   CanvasRendererGpuTest() : RenderFixture(1280, 720) {}
 };
 
-// A settings-like panel with a title, a coin count and a button, a speed readout and a countdown dial
-// three quarters full over the world.
+// A settings-like panel with a title, a coin count and a button, a speed readout, a countdown dial three
+// quarters full and a language name in Japanese over the world.
 constexpr const char* kScreen = R"({
   "name": "Screen", "anchors": "stretch",
   "children": [
     {"name": "Dial", "kind": "Image", "sprite": "ui/coin", "color": "#E63946", "imageType": "Filled",
      "fillMethod": "Radial360", "fillOrigin": 2, "fillAmount": 0.75, "anchors": "top-left",
      "sizeDelta": [180, 180], "anchoredPosition": [150, -150]},
+    {"name": "Language", "kind": "Text", "style": "body", "text": "日本語", "alignment": "MiddleRight",
+     "anchors": "top-right", "sizeDelta": [400, 90], "anchoredPosition": [-60, -60]},
     {"name": "Speed", "kind": "Text", "style": "number", "text": "87 <size=40>km/h</size>", "fontSize": 96,
      "alignment": "LowerRight", "anchors": "bottom-right", "sizeDelta": [520, 140], "anchoredPosition": [-60, 40]},
     {"name": "Panel", "kind": "Image", "style": "panel", "sizeDelta": [820, 640],
@@ -94,6 +96,11 @@ TEST_F(CanvasRendererGpuTest, PanelTitleButtonAndNumberReadOverTheWorld) {
     for (int y = 26; y < 120; ++y) dark += Pixel(picture, x, y).g < 110 ? 1 : 0;
   EXPECT_GT(white, 200);
   EXPECT_GT(dark, 50);
+  // The Japanese name is drawn (which face draws it is pinned in GlyphAtlasTest).
+  int ink = 0;
+  for (int x = 1280 - 40 - 267; x < 1280 - 40; ++x)
+    for (int y = 720 - 40 - 60; y < 720 - 40; ++y) ink += Pixel(picture, x, y).r > 230 ? 1 : 0;
+  EXPECT_GT(ink, 150);
   // The dial (centre at 160, 560) is swept clockwise from the top: filled but for its upper-left quarter.
   for (auto [dx, dy, filled] :
        {std::tuple{25, 25, true}, {25, -25, true}, {-25, -25, true}, {-25, 25, false}}) {

@@ -43,6 +43,22 @@ TEST(RichTextTest, ParsesTheSubsetAndLeavesEverythingElseLiteral) {
   }
 }
 
+TEST(FontTest, JapaneseGlyphsComeFromTheFallbackFaceInBothWeights) {
+  ASSERT_TRUE(Font::Fallback().loaded());
+  for (bool bold : {false, true}) {
+    SCOPED_TRACE(bold);
+    const Font& face = Font::Get(bold);
+    EXPECT_EQ(&face.FaceFor(U'A'), &face);
+    EXPECT_EQ(&face.FaceFor(U'\u3042'), &Font::Fallback());  // hiragana a
+    EXPECT_EQ(&face.FaceFor(U'\u8ECA'), &Font::Fallback());  // kanji "car"
+    // A full-width glyph is about one em wide; the missing-glyph box it replaces is narrower.
+    EXPECT_NEAR(face.Advance(U'\u3042', 40), 40, 4);
+    EXPECT_EQ(face.Kerning(U'A', U'\u3042', 40), 0);
+  }
+  // What no face has stays with the asking face.
+  EXPECT_EQ(&Font::Get(false).FaceFor(U'\U0010FFFD'), &Font::Get(false));
+}
+
 TEST_F(TextTest, MeasuresWithTheDejaVuFonts) {
   ASSERT_TRUE(Font::Get(false).loaded());
   ASSERT_TRUE(Font::Get(true).loaded());
