@@ -3,6 +3,8 @@
 #include "data/catalogue/GameDataManager.h"
 #include "data/progress/UserDataManager.h"
 #include "debug/DebugMode.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/PlayerVehicles.h"
 
 namespace Base {
 
@@ -15,7 +17,8 @@ void TestController::OnToggle(bool on) {
 }
 
 void TestController::OnDropDown(int index) {
-  if (isActiveAndEnabled() && drivingPreset) drivingPreset(index);
+  if (!isActiveAndEnabled()) return;
+  if (engine::CarController* car = engine::PlayerVehicles::current()) car->SetPreset(index);
 }
 
 void TestController::UnlockAllLevel() {

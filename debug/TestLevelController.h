@@ -1,20 +1,24 @@
-// Puts a test vehicle in a level as the player's car. The vehicle package registers it through `car`
-// (controllable, engine running), bound by scene assembly once that package lands.
+// Puts a test vehicle in a level as the player's car, controllable and with its engine running.
 #pragma once
 
-#include <functional>
-
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/PlayerVehicles.h"
 
 namespace Base {
 
 class TestLevelController : public engine::Behaviour {
  public:
-  /// Registers the test vehicle as the player's vehicle with the given control and engine state.
-  std::function<void(bool controllable, bool engineRunning)> car;
+  /// The test vehicle; registered when the component starts.
+  engine::Ref<engine::CarController> car;
 
   void Start() override {
-    if (car) car(true, true);
+    engine::CarController* vehicle = car.get();
+    if (!vehicle) return;
+    engine::PlayerVehicles::SetCurrent(vehicle);
+    engine::PlayerVehicles::SetControllable(true);
+    engine::PlayerVehicles::SetEngineRunning(true);
   }
 };
 

@@ -6,6 +6,8 @@
 #include "debug/TestController.h"
 #include "debug/TestLevelController.h"
 #include "engine/object/World.h"
+#include "engine/vehicle/PlayerVehicles.h"
+#include "tests/support/DrivingWorld.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Base {
@@ -50,8 +52,9 @@ TEST_F(DebugPanelsTest, ButtonsAndDropDownActOnlyWhileTheirPanelIsEnabled) {
   std::vector<RepairState> sent;
   test.setRepairStatus = [&](RepairState s) { sent.push_back(s); };
   TestController& panel = engine::CreateGameObject("Panel").AddComponent<TestController>();
-  std::vector<int> presets;
-  panel.drivingPreset = [&](int i) { presets.push_back(i); };
+  testing_support::FlatGround();
+  engine::CarController& car = testing_support::ParkedCar();
+  engine::PlayerVehicles::SetCurrent(&car);
   engine::CreateGameObject("Debug").AddComponent<DebugMode>();
 
   test.OnWarning();
@@ -66,17 +69,25 @@ TEST_F(DebugPanelsTest, ButtonsAndDropDownActOnlyWhileTheirPanelIsEnabled) {
   panel.OnDropDown(3);
   panel.OnToggle(false);
   EXPECT_EQ(sent, (std::vector<RepairState>{RepairState::Waring, RepairState::Alert, RepairState::None}));
-  EXPECT_EQ(presets, std::vector<int>{2});
+  EXPECT_EQ(car.preset(), 2) << "the player's car takes the preset chosen while the panel was enabled";
   EXPECT_TRUE(DebugMode::IsOn());
+  engine::PlayerVehicles::SetCurrent(nullptr);
 }
 
 TEST_F(DebugPanelsTest, TestCarIsRegisteredControllableWithItsEngineRunningOnStart) {
-  std::vector<std::pair<bool, bool>> registered;
+  testing_support::FlatGround();
+  engine::CarController& car = testing_support::ParkedCar();
+  car.canControl = false;
+  car.engineRunning = false;
   TestLevelController& level = engine::CreateGameObject("Level").AddComponent<TestLevelController>();
-  level.car = [&](bool controllable, bool running) { registered.push_back({controllable, running}); };
-  EXPECT_TRUE(registered.empty());
+  level.car = car;
+  EXPECT_EQ(engine::PlayerVehicles::current(), nullptr);
   StepFrames(2);
-  EXPECT_EQ(registered, (std::vector<std::pair<bool, bool>>{{true, true}}));
+  EXPECT_EQ(engine::PlayerVehicles::current(), &car);
+  EXPECT_TRUE(car.usePlayerInput);
+  EXPECT_TRUE(car.canControl);
+  EXPECT_TRUE(car.engineRunning);
+  engine::PlayerVehicles::SetCurrent(nullptr);
 }
 
 }  // namespace
