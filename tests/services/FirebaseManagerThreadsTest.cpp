@@ -10,9 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "data/items/ItemData.h"
 #include "data/profile/DataManager.h"
 #include "debug/DebugMode.h"
 #include "services/FirebaseEvent.h"
+#include "services/IAPStatus.h"
 #include "tests/services/FirebaseFixture.h"
 
 namespace Base {
@@ -223,6 +225,51 @@ TEST_F(FirebaseManagerThreadsTest, ParameterValuesAreRewrittenByTypeAndTheLinesO
   std::vector<std::string> kept;
   for (const auto& event : services().analytics().Events()) kept.push_back(event.dump());
   EXPECT_EQ(kept, expected);
+}
+
+TEST_F(FirebaseManagerThreadsTest, TypedHelpersSendTheirEventsAndNothingBeforeAnalyticsIsReady) {
+  auto everything = [] {
+    FirebaseManager::LogSpendVirtualCurrency(90, "coins");
+    FirebaseManager::LogTutorial(0, false, 3);
+    FirebaseManager::LogTutorial(2, false, 3);
+    FirebaseManager::LogTutorial(3, true, 3);
+    FirebaseManager::LogLevelUp(4, "driver_2");
+    FirebaseManager::LogLevelStart(5, "Harbour");
+    FirebaseManager::LogLevelEnd(5, "Harbour");
+    FirebaseManager::LogLevelComplete("Harbour", "driver_2");
+    ItemData wheel;
+    wheel.id = "wheel_3";
+    wheel.isOwner = true;
+    FirebaseManager::LogItem("item_view", wheel);
+    FirebaseManager::LogIAP("remove_ads", IAPStatus::Success);
+  };
+  DataManager::UserData = std::make_shared<UserData>();
+  everything();
+  EXPECT_TRUE(services().analytics().Events().empty()) << "analytics not initialised yet";
+  EXPECT_TRUE(log().Contains("[Firebase] AnalyticStatus: Initialing"));
+
+  Prepare();
+  everything();
+  std::vector<std::string> sent;
+  for (const auto& event : services().analytics().Events()) sent.push_back(event.dump());
+  // The typed events go out as given; LogItem and LogIAP go through LogEvent's normalisation.
+  const std::vector<std::string> expected = {
+      R"({"name":"spend_virtual_currency","params":{"value":90,"virtual_currency_name":"coins"}})",
+      R"({"name":"tutorial_begin","params":{}})",
+      R"({"name":"tutotial_0_3","params":{}})",
+      R"({"name":"tutotial_2_3","params":{}})",
+      R"({"name":"tutorial_complete","params":{}})",
+      R"({"name":"tutotial_3_3","params":{}})",
+      R"({"name":"level_up","params":{"character":"driver_2","level":4}})",
+      R"({"name":"level_start","params":{"level":5,"level_name":"Harbour"}})",
+      R"({"name":"level_end","params":{"level":5,"level_name":"Harbour"}})",
+      R"({"name":"level_up","params":{"character":"driver_2","level":"Harbour"}})",
+      R"({"name":"item_view","params":{"itemdd":"wheel_3","isowner":"True","isunlocked":"False"}})",
+      R"({"name":"remove_ads_success","params":{"totalplay":0,"totalcomplete":0,"totalsoftcurrency":0,)"
+      R"("totalhardcurrency":0}})",
+  };
+  EXPECT_EQ(sent, expected);
+  DataManager::UserData = nullptr;
 }
 
 TEST_F(FirebaseManagerThreadsTest, NothingIsSentBeforeAnalyticsIsReadyOrWithoutAName) {
