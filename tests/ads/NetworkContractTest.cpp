@@ -2,6 +2,8 @@
 // initialisation retries, and the revenue report.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/ads/AdsFixture.h"
 
 namespace Base::Ads {
@@ -14,21 +16,38 @@ using Events = std::vector<std::pair<AdEvent, AdType>>;
 class NetworkContractTest : public AdsFixture {};
 
 TEST_F(NetworkContractTest, ARewardAfterTheCloseStillPaysAndAnEarlyClosePaysNothing) {
+  struct Case {
+    const char* name;
+    sdk::ads::AdNetwork& network;
+    const char* unit;
+    std::function<void(AdCallback)> show;
+  } cases[] = {
+      {"ironSource", ironSdk(), "rewardedVideo",
+       [this](AdCallback cb) { iron().ShowVideoRewarded(std::move(cb), "Revive", "default"); }},
+      {"AdMob", admobSdk(), "reward-a",
+       [this](AdCallback cb) { admob().ShowVideoRewarded(std::move(cb), "Revive", "default"); }},
+  };
   Init();
-  ironSdk().unit("rewardedVideo").rewardAfterClose = true;
-  Heard late;
-  iron().ShowVideoRewarded(late.callback(), "Revive", "default");
-  Settle(60);
-  EXPECT_EQ(late.events, (Events{{AdEvent::Show, AdType::Reward}, {AdEvent::ShowSuccess, AdType::Reward}}));
-
-  ironSdk().unit("rewardedVideo").show.Repeat(Outcome::Failure(sdk::ads::kClosedEarly, ""));
-  ironSdk().unit("rewardedVideo").load.Repeat(Outcome::Failure(1, "no fill"));
-  Heard early;
-  iron().ShowVideoRewarded(early.callback(), "Revive", "default");
-  Settle(60);
-  StepSeconds(20);  // later load failures must not reach the closed request
+  admob().RewardInit();
   Settle(5);
-  EXPECT_EQ(early.events, (Events{{AdEvent::Show, AdType::Reward}}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& unit = c.network.unit(c.unit);
+    unit.rewardAfterClose = true;
+    Heard late;
+    c.show(late.callback());
+    Settle(60);
+    EXPECT_EQ(late.events, (Events{{AdEvent::Show, AdType::Reward}, {AdEvent::ShowSuccess, AdType::Reward}}));
+
+    unit.show.Repeat(Outcome::Failure(sdk::ads::kClosedEarly, ""));
+    unit.load.Repeat(Outcome::Failure(1, "no fill"));
+    Heard early;
+    c.show(early.callback());
+    Settle(60);
+    StepSeconds(20);  // later load failures must not reach the closed request
+    Settle(5);
+    EXPECT_EQ(early.events, (Events{{AdEvent::Show, AdType::Reward}}));
+  }
 }
 
 TEST_F(NetworkContractTest, AnInterstitialClosedWithoutSuccessHearsShowAtTheClose) {
