@@ -18,6 +18,7 @@
 #include "engine/vehicle/CarFactory.h"
 #include "engine/vehicle/Route.h"
 #include "engine/vehicle/RouteFollower.h"
+#include "scenes/CarEffects.h"
 #include "scenes/FinishShot.h"
 #include "scenes/SandboxHud.h"
 #include "scenes/StuntMeter.h"
@@ -127,6 +128,7 @@ void BuildSandbox(engine::Scene&, Driver driver) {
   if (driver == Driver::Autopilot) Autopilot(car);
   auto& meter = car.gameObject().AddComponent<StuntMeter>();
   meter.target = car;
+  CarEffects::Build(car);
 
   GameObject& eye = engine::CreateGameObject("Main Camera");
   eye.tag = "MainCamera";
