@@ -19,6 +19,7 @@
 #include "engine/vehicle/Route.h"
 #include "engine/vehicle/RouteFollower.h"
 #include "scenes/CarEffects.h"
+#include "scenes/CarSounds.h"
 #include "scenes/FinishShot.h"
 #include "scenes/SandboxHud.h"
 #include "scenes/StuntMeter.h"
@@ -129,6 +130,7 @@ void BuildSandbox(engine::Scene&, Driver driver) {
   auto& meter = car.gameObject().AddComponent<StuntMeter>();
   meter.target = car;
   CarEffects::Build(car);
+  CarSounds::Build(car);
 
   GameObject& eye = engine::CreateGameObject("Main Camera");
   eye.tag = "MainCamera";
