@@ -65,7 +65,11 @@ std::vector<std::string> CarController::presetNames() {
 }
 
 Rigidbody* CarController::body() const {
-  return GetComponent<Rigidbody>();
+  // Asked for many times a frame; looked up again only once the one found is gone.
+  if (Rigidbody* known = body_.get()) return known;
+  Rigidbody* found = GetComponent<Rigidbody>();
+  body_ = found;
+  return found;
 }
 
 float CarController::speed() const {
@@ -332,8 +336,8 @@ void CarController::LateUpdate() {
     if (!pivot) continue;
     const CarWheel& w = wheels[static_cast<std::size_t>(i)];
     pivot->SetLocalPosition(rig_->WheelCentre(i));
-    pivot->SetLocalRotation(Quaternion::Euler(0, w.steers ? steerAngle_ : 0, 0) *
-                            Quaternion::Euler(spin_[static_cast<std::size_t>(i)], 0, 0));
+    pivot->SetLocalRotation(Quaternion::AngleAxis(w.steers ? steerAngle_ : 0, Vector3::up()) *
+                            Quaternion::AngleAxis(spin_[static_cast<std::size_t>(i)], Vector3::right()));
   }
 }
 

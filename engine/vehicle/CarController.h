@@ -139,6 +139,7 @@ class CarController final : public Behaviour {
   std::unique_ptr<vehicle::VehicleRig> rig_;
   CarTuning tuning_;
   int preset_ = 0;
+  mutable Ref<Rigidbody> body_;
   std::vector<Ref<Transform>> pivots_;
   Prefab wheelModel_;
   std::vector<float> spin_;      // visual wheel roll, degrees
