@@ -14,10 +14,9 @@ namespace {
 using engine::Color;
 using engine::detail::Rgb;
 
-// A streak puff every this many frames while boosting.
-constexpr int kStreakEvery = 1;
-// Where the streak leaves the car: behind its tail, at exhaust height (metres, car frame).
-constexpr float kTailBehind = 2.3f, kTailHeight = 0.45f;
+// Where the streaks leave the car: off the corners of its tail, low (metres, car frame), so they trail
+// beside the body instead of across it.
+constexpr float kTailBehind = 2.2f, kTailHeight = 0.3f, kTailSide = 0.85f;
 // From the car's origin down to where its tyres meet the ground.
 constexpr float kWheelDrop = 0.5f;
 
@@ -55,7 +54,7 @@ CarEffects& CarEffects::Build(engine::CarController& car) {
   sparks.seed = 12;
 
   engine::ParticleBurst& streak = Emitter(root.transform(), "BoostStreak");
-  streak.count = 3;
+  streak.count = 2;
   streak.speed = 3;
   streak.spread = 10;
   streak.lifetime = 0.3f;
@@ -90,12 +89,15 @@ void CarEffects::LateUpdate() {
   }
   damage_ = driven->damage();
 
-  boostFrames_ = driven->isBoosting() ? boostFrames_ + 1 : 0;
-  if (boostFrames_ > 0 && (boostFrames_ - 1) % kStreakEvery == 0 && streak) {
-    // The puffs leave backwards out of the tail; the car drives on and draws them out into a streak.
-    streak->transform().SetPosition(body.position() - body.forward() * kTailBehind + body.up() * kTailHeight);
+  if (driven->isBoosting() && streak) {
+    // The puffs leave backwards off both tail corners; the car drives on and draws them out into two
+    // streaks.
     streak->transform().SetRotation(engine::Quaternion::LookRotation(body.up(), -body.forward()));
-    streak->Play();
+    for (float side : {-kTailSide, kTailSide}) {
+      streak->transform().SetPosition(body.position() - body.forward() * kTailBehind +
+                                      body.up() * kTailHeight + body.right() * side);
+      streak->Play();
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 // The particles a car throws while it drives: a dust burst when it lands a jump (bigger for longer
-// flights), sparks when an impact damages it, and a wind streak from its tail while the nitro burns.
+// flights), sparks when an impact damages it, and wind streaks off its tail while the nitro burns.
 #pragma once
 
 #include "engine/object/Behaviour.h"
@@ -22,7 +22,6 @@ class CarEffects final : public engine::Behaviour {
  private:
   float airTime_ = 0;
   float damage_ = 0;
-  int boostFrames_ = 0;
 };
 
 }  // namespace scenes
