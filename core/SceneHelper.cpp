@@ -28,7 +28,7 @@ void SceneHelper::Awake() {
     StopCoroutine(settle_);
     settle_ = StartCoroutine(SetLoadedNextFrame());
   });
-  unloadedConnection_ = scenes.sceneUnloaded.Add([this](const std::string& name) {
+  unloadedConnection_ = scenes.sceneUnloaded.Add([](const std::string& name) {
     engine::Debug::Log("OnSceneUnloaded: " + name);
     isLoaded_ = false;
   });

@@ -1,7 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-#include <ranges>
-
 #include "engine/log/Debug.h"
 #include "engine/object/World.h"
 #include "engine/ui/Canvas.h"
@@ -43,10 +41,12 @@ EventSystem* EventSystem::current() {
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
   Canvas::ForceUpdateCanvases();
   std::vector<Canvas*> layers = Canvas::LayersInOrder();
-  for (Canvas* layer : layers | std::views::reverse) {
-    std::vector<Canvas::Entry> entries = layer->GraphicsInOrder();
-    for (const Canvas::Entry& e : entries | std::views::reverse) {
-      Graphic& g = *e.graphic;
+  // Top-most first. Reverse iterators rather than views: clang 14 (the fuzzing build) cannot use
+  // libstdc++ 12's range adaptors.
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    std::vector<Canvas::Entry> entries = (*layer)->GraphicsInOrder();
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
+      Graphic& g = *e->graphic;
       if (g.raycastTarget && CanvasGroup::BlocksRaycasts(g.gameObject()) && g.Raycast(screenPoint)) return &g;
     }
   }
