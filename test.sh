@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the dev preset (ASan + UBSan) and runs every test,
-# then runs the threaded tests again under ThreadSanitizer.
+# Installs what is missing, builds the dev preset (ASan + UBSan) and runs every test, runs the
+# threaded tests again under ThreadSanitizer, then builds the fuzz targets with clang and gives each a
+# short fixed-seed run.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,3 +14,7 @@ ctest --preset dev
 cmake --preset tsan
 cmake --build --preset tsan
 ctest --preset tsan
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+bash scripts/fuzz-smoke.sh build/fuzz
