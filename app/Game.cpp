@@ -23,6 +23,8 @@
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputModule.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StuntMeter.h"
 #include "sdk/Services.h"
@@ -62,6 +64,11 @@ int RunGame(Options options) {
   if (!options.remoteConfig.empty()) serviceSettings.remoteConfig.source = options.remoteConfig;
   sdk::Services services(std::move(serviceSettings));
   if (window) {
+    // The mouse, the keyboard and gamepads reach the interface's widgets through one event system.
+    engine::GameObject& events = engine::CreateGameObject("EventSystem");
+    engine::DontDestroyOnLoad(events);
+    events.AddComponent<engine::ui::EventSystem>();
+    events.AddComponent<engine::ui::InputModule>();
     // Stand-in ads show as a card the player can see and close; headless they just play their duration.
     engine::GameObject& adCard = engine::CreateGameObject("TestAdCard");
     engine::DontDestroyOnLoad(adCard);

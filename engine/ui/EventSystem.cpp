@@ -121,11 +121,38 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
   SetHovered(HandlerFor(e.hit), e);
 }
 
+Selectable* EventSystem::selected() const {
+  Selectable* s = selected_.get();
+  return s && s->IsInteractable() ? s : nullptr;
+}
+
+void EventSystem::SetSelected(Selectable* widget) {
+  if (selected_.get() == widget) return;
+  if (Selectable* old = selected_.get()) old->SetSelected(false);
+  selected_ = widget;
+  if (widget) widget->SetSelected(true);
+}
+
+void EventSystem::Navigate(MoveDirection direction) {
+  SetSelected(Navigation::Next(selected(), direction));
+}
+
+bool EventSystem::Submit() {
+  Selectable* s = selected();
+  if (!s) return false;
+  const auto* rt = dynamic_cast<const RectTransform*>(&s->transform());
+  const Vector2 centre = rt ? rt->worldRect().center() : Vector2{};
+  lastClickedId_ = s->GetInstanceID();
+  s->OnPointerClick(PointerEvent{centre, centre, {}, &s->gameObject()});
+  return true;
+}
+
 void EventSystem::OnDisable() {
   pressed_ = false;
   dragging_ = false;
   pressedHandler_ = nullptr;
   hovered_ = nullptr;
+  SetSelected(nullptr);
 }
 
 bool Click(const Selectable& target) {

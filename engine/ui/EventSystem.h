@@ -4,12 +4,14 @@
 // from the top: layers by sorting order, then later siblings over earlier ones. A graphic takes the hit
 // when it is live, a raycast target, inside its rectangle and under no canvas group that lets raycasts
 // through; what it hits, it hides from everything below, even when no handler takes the press.
+// It also keeps the selected widget, which arrow keys and a gamepad move (Navigate) and press (Submit).
 // The first live EventSystem in the world is the current one.
 #pragma once
 
 #include "engine/math/Vector.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace engine::ui {
@@ -30,6 +32,15 @@ class EventSystem : public Behaviour {
   void PointerMove(Vector2 screenPoint);
   void PointerUp(Vector2 screenPoint);
 
+  /// The selected widget, while it is still interactable.
+  Selectable* selected() const;
+  /// Selects `widget` (nullptr: none); the previous one is deselected.
+  void SetSelected(Selectable* widget);
+  /// Moves the selection to the next reachable widget that way; with none selected, selects the first.
+  void Navigate(MoveDirection direction);
+  /// Presses the selected widget as a click at its centre would; answers whether one was pressed.
+  bool Submit();
+
   /// Instance id of the handler the last release clicked (0: none). An id rather than a handle,
   /// because a click may destroy its own handler (a list item closing its list).
   int lastClickedId() const { return lastClickedId_; }
@@ -46,6 +57,7 @@ class EventSystem : public Behaviour {
   Vector2 lastPosition_;
   Ref<Behaviour> pressedHandler_;
   Ref<Behaviour> hovered_;
+  Ref<Selectable> selected_;
   int lastClickedId_ = 0;
 };
 

@@ -25,7 +25,7 @@ void Selectable::RefreshState() {
     state_ = State::Disabled;
   } else if (pressed_) {
     state_ = State::Pressed;
-  } else if (hovered_) {
+  } else if (hovered_ || selected_) {
     state_ = State::Highlighted;
   } else {
     state_ = State::Normal;
@@ -34,6 +34,11 @@ void Selectable::RefreshState() {
     const Color tints[] = {colors.normal, colors.highlighted, colors.pressed, colors.disabled};
     g->SetTint(tints[static_cast<int>(state_)]);
   }
+}
+
+void Selectable::SetSelected(bool selected) {
+  selected_ = selected;
+  RefreshState();
 }
 
 void Selectable::SetPressed(bool pressed) {

@@ -1,7 +1,8 @@
 // Base of the widgets a player presses (Button, Toggle, Slider, Dropdown, ColorPicker).
 //
 // It holds the interactable flag, gated by canvas groups, and the colour-tint transition of its target
-// graphic (normal, highlighted, pressed, disabled), with an optional scale while pressed.
+// graphic (normal, highlighted, pressed, disabled), with an optional scale while pressed. Hovered or
+// selected (by keyboard or gamepad navigation) it reads highlighted.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -35,6 +36,9 @@ class Selectable : public Behaviour, public PointerHandler {
   State state() const { return state_; }
   /// Re-evaluates the state (canvas groups may have changed) and applies its tint.
   void RefreshState();
+  bool isSelected() const { return selected_; }
+  /// Set by the EventSystem as the selection moves.
+  void SetSelected(bool selected);
 
   bool acceptsPointer() const override { return IsInteractable(); }
   void OnPointerEnter(const PointerEvent& e) override;
@@ -51,6 +55,7 @@ class Selectable : public Behaviour, public PointerHandler {
 
   bool interactable_ = true;
   bool hovered_ = false;
+  bool selected_ = false;
   bool pressed_ = false;
   State state_ = State::Normal;
 };
