@@ -1,6 +1,7 @@
 #include "scenes/CarEffects.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/object/GameObject.h"
@@ -20,9 +21,44 @@ constexpr float kTailBehind = 2.2f, kTailHeight = 0.3f, kTailSide = 0.85f;
 // From the car's origin down to where its tyres meet the ground.
 constexpr float kWheelDrop = 0.5f;
 
-engine::ParticleBurst& Emitter(engine::Transform& parent, const char* name) {
-  engine::GameObject& object = engine::CreateGameObject(name, &parent);
-  return object.AddComponent<engine::ParticleBurst>();
+/// How one effect's particles look and fly.
+struct Style {
+  const char* name;
+  int count;
+  float speed, spread, lifetime, size, gravity;
+  Color start, end;
+  std::uint32_t seed;
+};
+
+// Dust: low and wide, a ring of puffs thrown out along the ground (its count follows the flight).
+const Style kDust{"LandingDust",
+                  16,
+                  7,
+                  85,
+                  0.7f,
+                  0.45f,
+                  2,
+                  Color(0.78f, 0.72f, 0.6f, 0.55f),
+                  Color(0.78f, 0.72f, 0.6f, 0),
+                  11};
+const Style kSparks{
+    "ImpactSparks", 14, 7, 120, 0.5f, 0.18f, 9.81f, Rgb(0xffd23f), Color(0.95f, 0.35f, 0.1f, 0), 12};
+const Style kStreak{"BoostStreak",           2, 3, 10, 0.3f, 0.14f, 0, Color(1, 1, 1, 0.75f),
+                    Color(0.6f, 0.8f, 1, 0), 13};
+
+engine::ParticleBurst& Emitter(engine::Transform& parent, const Style& style) {
+  engine::ParticleBurst& burst =
+      engine::CreateGameObject(style.name, &parent).AddComponent<engine::ParticleBurst>();
+  burst.count = style.count;
+  burst.speed = style.speed;
+  burst.spread = style.spread;
+  burst.lifetime = style.lifetime;
+  burst.size = style.size;
+  burst.gravity = style.gravity;
+  burst.startColor = style.start;
+  burst.endColor = style.end;
+  burst.seed = style.seed;
+  return burst;
 }
 
 }  // namespace
@@ -31,42 +67,9 @@ CarEffects& CarEffects::Build(engine::CarController& car) {
   engine::GameObject& root = engine::CreateGameObject("CarEffects");
   CarEffects& effects = root.AddComponent<CarEffects>();
   effects.car = car;
-
-  engine::ParticleBurst& dust = Emitter(root.transform(), "LandingDust");
-  // Low and wide: a ring of puffs thrown out along the ground.
-  dust.speed = 7;
-  dust.spread = 85;
-  dust.lifetime = 0.7f;
-  dust.size = 0.45f;
-  dust.gravity = 2;
-  dust.startColor = Color(0.78f, 0.72f, 0.6f, 0.55f);
-  dust.endColor = Color(0.78f, 0.72f, 0.6f, 0);
-  dust.seed = 11;
-
-  engine::ParticleBurst& sparks = Emitter(root.transform(), "ImpactSparks");
-  sparks.count = 14;
-  sparks.speed = 7;
-  sparks.spread = 120;
-  sparks.lifetime = 0.5f;
-  sparks.size = 0.18f;
-  sparks.startColor = Rgb(0xffd23f);
-  sparks.endColor = Color(0.95f, 0.35f, 0.1f, 0);
-  sparks.seed = 12;
-
-  engine::ParticleBurst& streak = Emitter(root.transform(), "BoostStreak");
-  streak.count = 2;
-  streak.speed = 3;
-  streak.spread = 10;
-  streak.lifetime = 0.3f;
-  streak.size = 0.14f;
-  streak.gravity = 0;
-  streak.startColor = Color(1, 1, 1, 0.75f);
-  streak.endColor = Color(0.6f, 0.8f, 1, 0);
-  streak.seed = 13;
-
-  effects.dust = dust;
-  effects.sparks = sparks;
-  effects.streak = streak;
+  effects.dust = Emitter(root.transform(), kDust);
+  effects.sparks = Emitter(root.transform(), kSparks);
+  effects.streak = Emitter(root.transform(), kStreak);
   return effects;
 }
 
