@@ -1,5 +1,6 @@
 // The test-ad card over a stand-in ad: its texts and countdown, the close button once the ad may be
-// closed, an early close through it (a rewarded ad then pays nothing), and an ad played to its end.
+// closed, an early close through it by pointer or by keys (a rewarded ad then pays nothing), and an ad
+// played to its end.
 #include "ads/TestAdCard.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +38,14 @@ class TestAdCardTest : public AdsFixture {
 };
 
 TEST_F(TestAdCardTest, TheCardCountsDownAndItsCloseButtonEndsARewardedAdWithoutReward) {
+  enum class Close { Never, Pointer, Keys };
   struct Case {
     const char* name;
-    bool closeEarly;
+    Close close;
   };
-  for (Case c : {Case{"closed early", true}, Case{"watched to the end", false}}) {
+  for (Case c : {Case{"closed early with the pointer", Close::Pointer},
+                 Case{"closed early from the keyboard or a gamepad", Close::Keys},
+                 Case{"watched to the end", Close::Never}}) {
     SCOPED_TRACE(c.name);
     Init();
     ironSdk().unit("rewardedVideo").show.Repeat(Outcome::Success(Latency::UnscaledSeconds(8)));
@@ -60,11 +64,19 @@ TEST_F(TestAdCardTest, TheCardCountsDownAndItsCloseButtonEndsARewardedAdWithoutR
     StepSeconds(3);
     EXPECT_EQ(UiBind::Find<Text>(*card, "Panel/Countdown").text(), "5");
     ASSERT_TRUE(close.gameObject().activeInHierarchy());
-    if (c.closeEarly) {
+    const bool early = c.close != Close::Never;
+    if (c.close == Close::Pointer) {
       EXPECT_TRUE(engine::ui::Click(close));
     }
-    Settle(c.closeEarly ? 30 : 360);
-    EXPECT_EQ(heard.Has(AdEvent::ShowSuccess), !c.closeEarly);
+    if (c.close == Close::Keys) {
+      // The card's one button is all the selection can reach.
+      engine::ui::EventSystem& events = *engine::ui::EventSystem::current();
+      events.Navigate(engine::ui::MoveDirection::Down);
+      EXPECT_EQ(events.selected(), &close);
+      EXPECT_TRUE(events.Submit());
+    }
+    Settle(early ? 30 : 360);
+    EXPECT_EQ(heard.Has(AdEvent::ShowSuccess), !early);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);  // the ad gave the game back
     EXPECT_FALSE(ironSdk().showing());
     EXPECT_EQ(Card(), nullptr);
