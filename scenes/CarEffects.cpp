@@ -18,8 +18,8 @@ using engine::detail::Rgb;
 // Where the streaks leave the car: off the corners of its tail, low (metres, car frame), so they trail
 // beside the body instead of across it.
 constexpr float kTailBehind = 2.2f, kTailHeight = 0.3f, kTailSide = 0.85f;
-// From the car's origin down to where its tyres meet the ground.
-constexpr float kWheelDrop = 0.5f;
+// From the car's origin down to where its tyres meet the ground, and up to its flanks where sparks fly.
+constexpr float kWheelDrop = 0.5f, kFlankHeight = 0.6f;
 
 /// How one effect's particles look and fly.
 struct Style {
@@ -87,7 +87,7 @@ void CarEffects::LateUpdate() {
   airTime_ = air;
 
   if (driven->damage() > damage_ && sparks) {
-    sparks->transform().SetPosition(body.position() + body.up() * 0.6f);
+    sparks->transform().SetPosition(body.position() + body.up() * kFlankHeight);
     sparks->Play();
   }
   damage_ = driven->damage();
