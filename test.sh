@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the dev preset (ASan + UBSan) and runs every test, runs the
-# threaded tests again under ThreadSanitizer, then builds the fuzz targets with clang and gives each a
-# short fixed-seed run.
+# Installs what is missing, checks formatting and the folder layering, builds the dev preset (ASan +
+# UBSan) and runs every test, runs the threaded tests again under ThreadSanitizer, then builds the fuzz
+# targets with clang and gives each a short fixed-seed run.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
+bash scripts/check-layers.sh
 
 cmake --preset dev
 cmake --build --preset dev

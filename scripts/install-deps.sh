@@ -3,8 +3,8 @@
 set -euo pipefail
 
 packages=(
-  g++ clang libclang-rt-dev cmake ninja-build pkg-config ccache git
-  libbullet-dev libsdl2-dev libegl-dev libgl-dev libgl1-mesa-dri
+  g++ clang libclang-rt-dev clang-format cmake ninja-build pkg-config ccache git
+  libbullet-dev libsdl2-dev libegl-dev libgl-dev libopengl-dev libgl1-mesa-dri
   nlohmann-json3-dev libstb-dev fonts-dejavu-core fonts-vlgothic libfmt-dev libcli11-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Checks that every C++ file follows the project's .clang-format.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
