@@ -37,6 +37,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kDefaultHeadlessFrames = 60;
 constexpr double kDemoSeconds = 12;
 constexpr const char* kDefaultScene = "Sandbox";
+constexpr const char* kDemoPicture = "demo.png";
 
 std::unique_ptr<engine::RenderBackend> MakeBackend(bool window, bool screenshot) {
   if (window) return engine::RenderBackend::CreateWindow("Stuntline", kWidth, kHeight);
@@ -56,6 +57,8 @@ int RunGame(Options options) {
     Log("No display: running the headless demo");
     options.autoplay = true;
     if (!options.frames && !options.seconds) options.seconds = kDemoSeconds;
+    // The demo shows its last frame: the picture goes to the data folder unless one was named.
+    if (options.screenshot.empty()) options.screenshot = (engine::DataFolder::Path() / kDemoPicture).string();
   }
   const std::string scene = options.scene.empty() ? kDefaultScene : options.scene;
 
@@ -106,7 +109,12 @@ int RunGame(Options options) {
   int exitCode = EXIT_SUCCESS;
   if (!options.screenshot.empty()) {
     const engine::Camera* camera = engine::Camera::main();
-    if (!camera || !engine::WritePng(renderer.Capture(*camera), options.screenshot)) exitCode = EXIT_FAILURE;
+    if (!camera || !engine::WritePng(renderer.Capture(*camera), options.screenshot)) {
+      engine::Debug::LogError("Could not write the picture " + options.screenshot);
+      exitCode = EXIT_FAILURE;
+    } else {
+      Log("Picture written to " + options.screenshot);
+    }
   }
   if (const auto* meter = engine.world().FindObjectOfType<scenes::StuntMeter>()) {
     std::printf("%s\n", meter->Report(frames, frames * engine::HeadlessRunner::kFrameSeconds, wall).c_str());
