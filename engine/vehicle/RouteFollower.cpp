@@ -19,6 +19,8 @@ constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
 constexpr float kStoppedKmh = 2;
 // Steering this far off centre (input share) is no straight for boosting.
 constexpr float kStraightSteer = 0.15f;
+// In the air, full pitch or roll input once the body is this far off level (sine of the angle).
+constexpr float kAirLevelling = 0.25f;
 
 float Wheelbase(const CarController& driven) {
   if (driven.wheels.empty()) return 0;
@@ -128,8 +130,17 @@ void RouteFollower::FixedUpdate() {
     return;
   }
 
-  // Pure pursuit: the wheel angle whose arc runs through the look-ahead point.
   const Transform& body = driven->transform();
+  if (!driven->isGrounded()) {
+    // In the air the pedals and the wheel tilt the body: braking here would pitch the nose up and land
+    // the car on its tail, so they only level it for the landing.
+    driven->throttle = std::clamp(body.forward().y / kAirLevelling, -1.0f, 1.0f);
+    driven->steer = std::clamp(body.right().y / kAirLevelling, -1.0f, 1.0f);
+    driven->boost = false;
+    return;
+  }
+
+  // Pure pursuit: the wheel angle whose arc runs through the look-ahead point.
   const float speed = driven->speed() / kKmhPerMs;
   const Vector3 aim =
       path->PointAhead(target_, body.position(), lookAhead + lookAheadSeconds * std::abs(speed));

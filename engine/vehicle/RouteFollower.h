@@ -1,5 +1,6 @@
 // An autopilot: drives a CarController along a Route through the inputs a player uses — throttle,
-// steering toward a point ahead on the route, braking before sharp corners, boost on straights.
+// steering toward a point ahead on the route, braking before sharp corners, boost on straights; in the
+// air it only levels the body for the landing.
 #pragma once
 
 #include "engine/object/Behaviour.h"

@@ -88,6 +88,37 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"StraightThenRightAngle", {{0, 0, 0}, {0, 0, 140}, {40, 0, 140}}, 900, 4.5f, 20, 55}),
     [](const auto& info) { return info.param.name; });
 
+// Braking for the last waypoint starts over the kicker: the car must still fly level and land on its
+// wheels, not pitch up on the brake and land on its tail.
+TEST_F(RouteFollowerTest, FliesLevelOffAKickerAndLandsOnItsWheels) {
+  testing_support::Kicker(40, 10, 2);
+  Route& route = MakeRoute({{0, 0, 0}, {0, 0, 90}, {0, 0, 110}});
+  CarController& car = testing_support::ParkedCar();
+  RouteFollower& follower = Follow(car, route);
+  follower.boostOnStraights = true;
+  bool flown = false, landed = false;
+  float worstNoseUp = 0, landingPitch = 0, landingRoll = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const Transform& body = car.transform();
+        if (!car.isGrounded() && body.position().z > 50) {
+          flown = true;
+          worstNoseUp = std::max(worstNoseUp, body.forward().y);
+        } else if (flown && !landed) {
+          landed = true;
+          landingPitch = body.forward().y;
+          landingRoll = body.right().y;
+        }
+        return follower.finished();
+      },
+      900));
+  ASSERT_TRUE(landed);
+  EXPECT_LT(worstNoseUp, std::sin(0.25f));
+  EXPECT_LT(std::abs(landingPitch), std::sin(0.25f));
+  EXPECT_LT(std::abs(landingRoll), std::sin(0.2f));
+  EXPECT_GT(car.transform().up().y, 0.9f);
+}
+
 TEST_F(RouteFollowerTest, DisablingHandsTheCarBackWithInputsReleased) {
   Route& route = MakeRoute({{0, 0, 0}, {0, 0, 200}});
   CarController& car = testing_support::ParkedCar();
