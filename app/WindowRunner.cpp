@@ -1,27 +1,34 @@
 #include "app/WindowRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "engine/app/FixedStepClock.h"
 #include "engine/app/HeadlessRunner.h"
 
 namespace app {
 
 int WindowRunner::Run(int maxFrames) {
   using Clock = std::chrono::steady_clock;
-  const auto frame = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(engine::HeadlessRunner::kFrameSeconds));
-  auto next = Clock::now();
+  constexpr double kFrame = engine::HeadlessRunner::kFrameSeconds;
+  engine::FixedStepClock clock(engine::HeadlessRunner::kFramesPerSecond, kMaxFramesPerDraw);
+  clock.Start(Clock::now());
   int frames = 0;
   while (!engine_.quitRequested() && (maxFrames < 0 || frames < maxFrames)) {
-    engine_.Step(engine::HeadlessRunner::kFrameSeconds);
-    ++frames;
-    next += frame;
-    const auto now = Clock::now();
-    if (now < next)
-      std::this_thread::sleep_until(next);
-    else if (now - next > std::chrono::milliseconds(250))
-      next = now;
+    int due = clock.Advance(Clock::now());
+    if (due == 0) {
+      std::this_thread::sleep_until(clock.nextDue());
+      continue;
+    }
+    if (maxFrames >= 0) due = std::min(due, maxFrames - frames);
+    // Only the last frame of a batch is drawn: the ones before it would be overdrawn unseen.
+    for (int i = 0; i < due && !engine_.quitRequested(); ++i, ++frames) {
+      if (i + 1 < due)
+        engine_.StepWithoutDrawing(kFrame);
+      else
+        engine_.Step(kFrame);
+    }
   }
   return frames;
 }

@@ -68,7 +68,7 @@ void Ramp(const char* name, Vector3 start, float length, float degrees, float wi
 }
 
 engine::CarController& Car() {
-  const engine::CarSpec model;
+  const engine::CarBlueprint model;
   GameObject& car = engine::CarFactory::Build(nullptr, model);
   car.tag = "Player";
   // Wheels on the ground with the suspension at rest.

@@ -159,6 +159,7 @@ void CallbackScheduler::Shutdown() {
     std::lock_guard lock(mutex_);
     shutDown_ = true;
   }
+  stop_.request_stop();
   JoinWorkers();
   std::vector<Pending> dropped;
   std::lock_guard lock(mutex_);

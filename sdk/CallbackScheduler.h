@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -40,11 +41,16 @@ class CallbackScheduler final : public engine::EngineSystem {
   /// Waits until no worker thread is left, including threads that finishing ones start. Tests call it to
   /// make worker deliveries deterministic; callbacks must not call it.
   void JoinWorkers();
-  /// Joins the workers and drops every callback not yet delivered; nothing is delivered afterwards.
+  /// Requests a stop (see stopToken), joins the workers and drops every callback not yet delivered;
+  /// nothing is delivered afterwards.
   void Shutdown();
+  /// Stop is requested when Shutdown begins: blocking work watches it and gives up at once, so a stalled
+  /// read never holds the shutdown.
+  std::stop_token stopToken() const { return stop_.get_token(); }
   /// Callbacks waiting for their latency or their work (those with latency Never stay here).
   std::size_t pending() const;
 
+  engine::Phase phase() const override { return engine::Phase::Callbacks; }
   void BeginFrame() override;
 
  private:
@@ -79,6 +85,7 @@ class CallbackScheduler final : public engine::EngineSystem {
   std::vector<Pending> pending_;
   std::vector<Worker> workers_;
   bool shutDown_ = false;
+  std::stop_source stop_;
 };
 
 }  // namespace sdk

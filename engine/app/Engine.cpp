@@ -31,7 +31,9 @@ Engine& Engine::Get() {
 }
 
 void Engine::AddSystem(EngineSystem& system) {
-  systems_.push_back(&system);
+  const auto after = std::upper_bound(systems_.begin(), systems_.end(), system.phase(),
+                                      [](Phase phase, const EngineSystem* s) { return phase < s->phase(); });
+  systems_.insert(after, &system);
 }
 
 void Engine::RemoveSystem(EngineSystem& system) {
@@ -39,6 +41,14 @@ void Engine::RemoveSystem(EngineSystem& system) {
 }
 
 void Engine::Step(double unscaledSeconds) {
+  RunFrame(unscaledSeconds, true);
+}
+
+void Engine::StepWithoutDrawing(double unscaledSeconds) {
+  RunFrame(unscaledSeconds, false);
+}
+
+void Engine::RunFrame(double unscaledSeconds, bool draw) {
   time_.BeginFrame(unscaledSeconds);
   for (EngineSystem* s : systems_) s->BeginFrame();
 
@@ -54,7 +64,9 @@ void Engine::Step(double unscaledSeconds) {
   world_.routines().Tick();
   tweens_.Update(time_.deltaTicks, time_.unscaledDeltaTicks);
   world_.LateUpdate();
-  for (EngineSystem* s : systems_) s->Render();
+  for (EngineSystem* s : systems_) s->LateStep();
+  if (draw)
+    for (EngineSystem* s : systems_) s->Render();
 
   world_.routines().TickEndOfFrame();
   world_.EndOfFrame(Time::time());
@@ -65,7 +77,7 @@ void Engine::SetPaused(bool paused) {
   paused_ = paused;
   world_.BroadcastApplicationPause(paused);
   // A paused application may be killed without a quit: keep the preferences.
-  if (paused) Prefs::Save();
+  if (paused) (void)Prefs::Save();  // a failure is logged; the changes stay for the next save
 }
 
 void Engine::Quit() {
@@ -73,7 +85,7 @@ void Engine::Quit() {
   if (quitSent_) return;
   quitSent_ = true;
   world_.BroadcastApplicationQuit();
-  Prefs::Save();
+  (void)Prefs::Save();  // a failure is logged; nothing more can be done at quit
 }
 
 }  // namespace engine

@@ -2,10 +2,11 @@
 //
 // Engine::Step(dt) runs one frame in this order:
 //   systems' BeginFrame (input) → pending Starts → fixed steps (behaviours' FixedUpdate, then systems'
-//   FixedStep: first the physics step with its contact callbacks) → pending Starts → Update →
+//   FixedStep: the physics step with its contact callbacks) → pending Starts → Update →
 //   routines → tweens (scaled ones by the frame's scaled time, unscaled ones by its unscaled time) →
-//   LateUpdate → systems' Render → end of frame (EndOfFrame routines, timed and deferred destroys,
-//   scene loads, freeing).
+//   LateUpdate → systems' LateStep (audio) → systems' Render (unless the frame is not drawn) → end of
+//   frame (EndOfFrame routines, timed and deferred destroys, scene loads, freeing).
+// In every hook the systems run by their Phase (input, callbacks, physics, audio, interface, render).
 // One Engine exists at a time; constructing it makes its world, clock, tween manager and physics world
 // current.
 #pragma once
@@ -43,10 +44,13 @@ class Engine {
   TweenManager& tweens() { return tweens_; }
   PhysicsWorld& physics() { return physics_; }
 
-  /// Runs one frame of `unscaledSeconds` (a headless frame is exactly 1/60 s).
+  /// Runs and draws one frame of `unscaledSeconds` (a headless frame is exactly 1/60 s).
   void Step(double unscaledSeconds = 1.0 / 60.0);
+  /// Runs one frame as Step does, but without the systems' Render: a window that fell behind the wall
+  /// clock catches up by such frames and draws only the last.
+  void StepWithoutDrawing(double unscaledSeconds);
 
-  /// Systems are not owned; they are called in the order added.
+  /// Systems are not owned; they run by phase, and in the order added within one phase.
   void AddSystem(EngineSystem& system);
   void RemoveSystem(EngineSystem& system);
 
@@ -59,6 +63,8 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
  private:
+  void RunFrame(double unscaledSeconds, bool draw);
+
   CurrentInstance<Engine> current_{this};
   TimeState time_;
   TweenManager tweens_;  // outlives the world, so that OnDestroy may still kill tweens by target

@@ -9,7 +9,8 @@ namespace engine {
 
 class HeadlessRunner {
  public:
-  static constexpr double kFrameSeconds = 1.0 / 60.0;
+  static constexpr int kFramesPerSecond = 60;
+  static constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 
   explicit HeadlessRunner(Engine& engine) : engine_(engine) {}
 

@@ -25,7 +25,7 @@ void AudioMixer::Track(AudioSource& source) {
   if (std::find(sources_.begin(), sources_.end(), ref) == sources_.end()) sources_.push_back(ref);
 }
 
-void AudioMixer::Render() {
+void AudioMixer::LateStep() {
   Advance(engine_.time().unscaledDeltaTicks);
 }
 

@@ -48,7 +48,9 @@ class AudioMixer final : public EngineSystem {
 
   /// Called by a source that starts playing; dropped again once it is silent.
   void Track(AudioSource& source);
-  void Render() override;
+  Phase phase() const override { return Phase::Audio; }
+  /// Every frame, drawn or not, so that sounds keep time with the game.
+  void LateStep() override;
 
  private:
   struct Gains {

@@ -75,6 +75,7 @@ class InputSystem final : public EngineSystem {
   /// The device of the latest press (or firm stick push); Keyboard until any is used.
   InputDevice lastDevice() const { return lastDevice_; }
 
+  Phase phase() const override { return Phase::Input; }
   void BeginFrame() override;
 
  private:

@@ -2,6 +2,7 @@
 // destroyed and never dangles; hold Refs, not raw pointers, across frames. Main thread only.
 #pragma once
 
+#include <cassert>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
@@ -31,8 +32,9 @@ class Ref {
     if (generation_ == 0) return nullptr;
     return static_cast<T*>(detail::LookupObject(slot_, generation_));
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  /// Dereferencing a null Ref is a logic error (test it first): debug builds stop right here.
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return get() != nullptr; }
 
   void reset() { *this = Ref(); }
@@ -44,6 +46,12 @@ class Ref {
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
  private:
+  T* Checked() const {
+    T* object = get();
+    assert(object && "Ref dereferenced while null: its object was destroyed or never set");
+    return object;
+  }
+
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;  // 0: never pointed at anything
 };

@@ -37,6 +37,7 @@ class PhysicsWorld final : public EngineSystem {
 
   static PhysicsWorld* current() { return CurrentInstance<PhysicsWorld>::get(); }
 
+  Phase phase() const override { return Phase::Physics; }
   /// One step of the simulation, with contact callbacks.
   void FixedStep(float dt) override;
   /// Picks up transforms moved by code now rather than at the next step (queries see them).

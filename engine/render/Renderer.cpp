@@ -12,14 +12,10 @@
 
 namespace engine {
 
-Renderer* Renderer::current_ = nullptr;
-
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
-    : previous_(current_),
-      previousScreenWidth_(Screen::width()),
+    : previousScreenWidth_(Screen::width()),
       previousScreenHeight_(Screen::height()),
       backend_(backend ? std::move(backend) : RenderBackend::CreateNull(Screen::width(), Screen::height())) {
-  current_ = this;
   Screen::SetSize(backend_->width(), backend_->height());
   if (backend_->loader() == nullptr) return;
   backend_->MakeCurrent();
@@ -35,7 +31,6 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
 Renderer::~Renderer() {
   backend_->MakeCurrent();
   device_.reset();
-  if (current_ == this) current_ = previous_;
   Screen::SetSize(previousScreenWidth_, previousScreenHeight_);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/util/CurrentInstance.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ class Renderer final : public EngineSystem {
   Renderer& operator=(const Renderer&) = delete;
 
   /// The most recently made Renderer still alive, or nullptr.
-  static Renderer* TryCurrent() { return current_; }
+  static Renderer* TryCurrent() { return CurrentInstance<Renderer>::get(); }
 
   RenderBackend& backend() { return *backend_; }
   /// False with the null backend, or when the GL device could not be made.
@@ -36,6 +37,7 @@ class Renderer final : public EngineSystem {
   QuadBatch& quads() { return quads_; }
   RenderSettings settings;
 
+  Phase phase() const override { return Phase::Render; }
   /// Empties the quad batch for the new frame.
   void BeginFrame() override { quads_.Clear(); }
   /// Draws and shows the frame when the backend shows frames.
@@ -50,8 +52,7 @@ class Renderer final : public EngineSystem {
   Image Capture(const Camera& camera, int scale = 1);
 
  private:
-  static Renderer* current_;
-  Renderer* previous_;
+  CurrentInstance<Renderer> current_{this};
   int previousScreenWidth_, previousScreenHeight_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<GlDevice> device_;

@@ -22,13 +22,13 @@ GameObject& Part(std::string name, Transform& parent, Vector3 position, std::sha
   return go;
 }
 
-std::vector<CarWheel> Wheels(const CarSpec& spec) {
-  const float x = spec.wheelTrack / 2, z = spec.wheelBase / 2, y = -spec.wheelDrop;
+std::vector<CarWheel> Wheels(const CarBlueprint& blueprint) {
+  const float x = blueprint.wheelTrack / 2, z = blueprint.wheelBase / 2, y = -blueprint.wheelDrop;
   return {
-      {"WheelFL", {-x, y, z}, true, spec.frontDrive, false},
-      {"WheelFR", {x, y, z}, true, spec.frontDrive, false},
-      {"WheelRL", {-x, y, -z}, false, spec.rearDrive, true},
-      {"WheelRR", {x, y, -z}, false, spec.rearDrive, true},
+      {"WheelFL", {-x, y, z}, true, blueprint.frontDrive, false},
+      {"WheelFR", {x, y, z}, true, blueprint.frontDrive, false},
+      {"WheelRL", {-x, y, -z}, false, blueprint.rearDrive, true},
+      {"WheelRR", {x, y, -z}, false, blueprint.rearDrive, true},
   };
 }
 
@@ -48,37 +48,38 @@ Prefab WheelModel(float radius, float width) {
           }};
 }
 
-GameObject& Build(Transform* parent, const CarSpec& spec) {
+GameObject& Build(Transform* parent, const CarBlueprint& blueprint) {
   World::Build build(World::Current());
-  GameObject& car = CreateGameObject(spec.name, parent);
+  GameObject& car = CreateGameObject(blueprint.name, parent);
   Transform& root = car.transform();
   auto& rb = car.AddComponent<Rigidbody>();
-  rb.SetMass(spec.mass);
+  rb.SetMass(blueprint.mass);
   rb.SetAngularDrag(0.2f);
-  car.AddComponent<BoxCollider>().SetSize(spec.bodySize);
+  car.AddComponent<BoxCollider>().SetSize(blueprint.bodySize);
 
-  Part("Body", root, {}, ProceduralMesh::Box(spec.bodySize), spec.paint);
-  Vector3 cabinAt{0, (spec.bodySize.y + spec.cabinSize.y) / 2, spec.cabinOffset};
-  GameObject& cabin = Part("Cabin", root, cabinAt, ProceduralMesh::Box(spec.cabinSize), spec.cabinColor);
-  cabin.AddComponent<BoxCollider>().SetSize(spec.cabinSize);
+  Part("Body", root, {}, ProceduralMesh::Box(blueprint.bodySize), blueprint.paint);
+  Vector3 cabinAt{0, (blueprint.bodySize.y + blueprint.cabinSize.y) / 2, blueprint.cabinOffset};
+  GameObject& cabin =
+      Part("Cabin", root, cabinAt, ProceduralMesh::Box(blueprint.cabinSize), blueprint.cabinColor);
+  cabin.AddComponent<BoxCollider>().SetSize(blueprint.cabinSize);
 
   GameObject& com = CreateGameObject("CenterOfMass", &root);
-  com.transform().SetLocalPosition(spec.centerOfMass);
+  com.transform().SetLocalPosition(blueprint.centerOfMass);
 
   // At the wheel contacts with the suspension settled, so the shadow sits on the ground.
   GameObject& shadow = CreateGameObject("shadow", &root);
-  shadow.transform().SetLocalPosition({0, -spec.wheelDrop - spec.wheelRadius, 0});
+  shadow.transform().SetLocalPosition({0, -blueprint.wheelDrop - blueprint.wheelRadius, 0});
   auto& blob = shadow.AddComponent<BlobShadow>();
-  blob.size = {spec.bodySize.x + 0.4f, spec.bodySize.z + 0.4f};
+  blob.size = {blueprint.bodySize.x + 0.4f, blueprint.bodySize.z + 0.4f};
   blob.opacity = 0.55f;
 
   auto& controller = car.AddComponent<CarController>();
-  controller.wheels = Wheels(spec);
-  controller.wheelRadius = spec.wheelRadius;
-  controller.wheelWidth = spec.wheelWidth;
-  controller.baseTuning = spec.tuning;
+  controller.wheels = Wheels(blueprint);
+  controller.wheelRadius = blueprint.wheelRadius;
+  controller.wheelWidth = blueprint.wheelWidth;
+  controller.baseTuning = blueprint.tuning;
   controller.centerOfMass = com.transform();
-  controller.SetWheelModel(WheelModel(spec.wheelRadius, spec.wheelWidth));
+  controller.SetWheelModel(WheelModel(blueprint.wheelRadius, blueprint.wheelWidth));
   return car;
 }
 

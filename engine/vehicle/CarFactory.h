@@ -1,9 +1,9 @@
-// Builds a drivable car from a CarSpec: a Rigidbody with box colliders, body, cabin and four wheel
+// Builds a drivable car from a CarBlueprint: a Rigidbody with box colliders, body, cabin and four wheel
 // meshes, a blob shadow, a centre-of-mass marker and a CarController set up to match.
 #pragma once
 
 #include "engine/object/Prefab.h"
-#include "engine/vehicle/CarSpec.h"
+#include "engine/vehicle/CarBlueprint.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class Transform;
 namespace CarFactory {
 
 /// The car object, at its parent's origin; move it with CarController::Teleport or its transform.
-GameObject& Build(Transform* parent, const CarSpec& spec);
+GameObject& Build(Transform* parent, const CarBlueprint& blueprint);
 /// The default wheel: a dark tyre with a light hub, axle along X.
 Prefab WheelModel(float radius, float width);
 

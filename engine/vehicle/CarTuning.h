@@ -1,5 +1,5 @@
 // The figures a car drives by: engine, brakes, grip, steering, suspension and stability aids. A car's
-// base tuning comes from its CarSpec; a DrivingPreset scales it.
+// base tuning comes from its CarBlueprint; a DrivingPreset scales it.
 #pragma once
 
 namespace engine {

@@ -24,10 +24,10 @@ void Kicker(float start, float length, float height) {
   ramp.transform().SetEulerAngles({-angle * 180 / std::numbers::pi_v<float>, 0, 0});
 }
 
-engine::CarController& ParkedCar(engine::Vector3 position, const engine::CarSpec& spec) {
-  engine::GameObject& car = engine::CarFactory::Build(nullptr, spec);
+engine::CarController& ParkedCar(engine::Vector3 position, const engine::CarBlueprint& blueprint) {
+  engine::GameObject& car = engine::CarFactory::Build(nullptr, blueprint);
   // Wheels on the ground, suspension at rest: it settles by the static sag only.
-  float height = spec.wheelDrop + spec.wheelRadius;
+  float height = blueprint.wheelDrop + blueprint.wheelRadius;
   car.transform().SetPosition({position.x, height, position.z});
   return *car.GetComponent<engine::CarController>();
 }

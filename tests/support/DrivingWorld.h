@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/vehicle/CarBlueprint.h"
 #include "engine/vehicle/CarController.h"
-#include "engine/vehicle/CarSpec.h"
 
 namespace testing_support {
 
@@ -12,7 +12,7 @@ namespace testing_support {
 void FlatGround();
 /// A straight kicker whose top rises from the ground at z = `start` to `height` over `length` metres.
 void Kicker(float start, float length = 10, float height = 3);
-/// A car of `spec` with its wheels resting on the ground at `position` (x, z), heading +Z.
-engine::CarController& ParkedCar(engine::Vector3 position = {}, const engine::CarSpec& spec = {});
+/// A car of `blueprint` with its wheels resting on the ground at `position` (x, z), heading +Z.
+engine::CarController& ParkedCar(engine::Vector3 position = {}, const engine::CarBlueprint& blueprint = {});
 
 }  // namespace testing_support

@@ -86,9 +86,9 @@ void VehicleRig::ApplyTuning(const CarTuning& tuning, float gripScale, float rea
   const float mass = chassis_.getInvMass() > 0 ? 1 / chassis_.getInvMass() : 1;
   for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
     btWheelInfo& w = vehicle_->getWheelInfo(i);
-    const CarWheel& spec = wheels_[static_cast<std::size_t>(i)];
+    const CarWheel& wheel = wheels_[static_cast<std::size_t>(i)];
     w.m_chassisConnectionPointCS =
-        physics::ToBullet(spec.position - centerOfMass_) + btVector3(0, tuning.suspensionRestLength, 0);
+        physics::ToBullet(wheel.position - centerOfMass_) + btVector3(0, tuning.suspensionRestLength, 0);
     w.m_suspensionRestLength1 = tuning.suspensionRestLength;
     w.m_maxSuspensionTravelCm = tuning.suspensionTravel * 100;
     w.m_suspensionStiffness = stiffness;
@@ -97,7 +97,7 @@ void VehicleRig::ApplyTuning(const CarTuning& tuning, float gripScale, float rea
     // Enough for a landing of several g without bottoming out.
     w.m_maxSuspensionForce = mass * 9.81f * 8;
     w.m_rollInfluence = kRollInfluence;
-    float share = spec.rear ? rearGripShare : 1;
+    float share = wheel.rear ? rearGripShare : 1;
     w.m_frictionSlip = tuning.grip * gripScale * share;
   }
 }

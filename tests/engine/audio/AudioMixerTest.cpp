@@ -31,6 +31,11 @@ TEST_F(AudioMixerTest, MixFollowsTheClockFrameForFrame) {
   EXPECT_EQ(system().lastMix().size(), 2u * 41143);
 }
 
+TEST_F(AudioMixerTest, FramesNotDrawnStillMixTheirTime) {
+  engine().StepWithoutDrawing(1.0 / 60);
+  EXPECT_EQ(system().lastMix().size(), 1600u);
+}
+
 TEST_F(AudioMixerTest, GainsFollowVolumeDistanceAndSide) {
   GameObject& ears = CreateGameObject("ears");
   ears.AddComponent<AudioListener>();

@@ -56,5 +56,20 @@ TEST_F(RefTest, DelayedDestroyWaitsForScaledTime) {
   EXPECT_FALSE(go);
 }
 
+TEST_F(RefTest, DereferencingANullRefStopsDebugBuildsWhereItHappens) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the check is a debug-build assertion";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Ref<GameObject> stale(CreateGameObject("A"));
+  DestroyImmediate(*stale);
+  const Ref<GameObject> never;
+  for (const Ref<GameObject>& ref : {stale, never}) {
+    EXPECT_DEATH(static_cast<void>(ref->name()), "Ref dereferenced while null");
+    EXPECT_DEATH(static_cast<void>((*ref).name()), "Ref dereferenced while null");
+  }
+#endif
+}
+
 }  // namespace
 }  // namespace engine

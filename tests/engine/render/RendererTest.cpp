@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
 #include "engine/object/World.h"
@@ -58,6 +60,15 @@ TEST(Renderer, RestoresTheScreenSizeWhenItGoes) {
   }
   EXPECT_EQ(Screen::width(), width);
   EXPECT_EQ(Screen::height(), height);
+  EXPECT_EQ(Renderer::TryCurrent(), nullptr);
+}
+
+TEST(Renderer, NewestLiveRendererIsCurrentWhenTheyGoInTheOrderMade) {
+  auto first = std::make_unique<Renderer>(RenderBackend::CreateNull(64, 48));
+  auto second = std::make_unique<Renderer>(RenderBackend::CreateNull(32, 24));
+  first.reset();
+  EXPECT_EQ(Renderer::TryCurrent(), second.get());
+  second.reset();
   EXPECT_EQ(Renderer::TryCurrent(), nullptr);
 }
 

@@ -28,9 +28,9 @@ class CarControllerTest : public testing_support::EngineFixture {
   CarControllerTest() { FlatGround(); }
 
   CarController& SlowCar() {
-    CarSpec spec;
-    spec.tuning.maxspeed = 90;
-    return ParkedCar({}, spec);
+    CarBlueprint blueprint;
+    blueprint.tuning.maxspeed = 90;
+    return ParkedCar({}, blueprint);
   }
 
   Vector3 velocity(CarController& car) { return car.GetComponent<Rigidbody>()->velocity(); }

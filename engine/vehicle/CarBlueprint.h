@@ -11,7 +11,7 @@
 namespace engine {
 
 /// Lengths in metres in the car's own frame: origin at the centre of the body box, +Z forward.
-struct CarSpec {
+struct CarBlueprint {
   std::string name = "Car";
   Vector3 bodySize{1.8f, 0.6f, 4.0f};
   Color paint{0.86f, 0.16f, 0.16f};
