@@ -58,7 +58,7 @@ void BM_LoadAndTearDownScene(benchmark::State& state) {
   engine.world().scenes().RegisterScene("B", build);
   bool toA = true;
   for (auto _ : state) {
-    engine.world().scenes().LoadScene(toA ? "A" : "B");
+    if (!engine.world().scenes().LoadScene(toA ? "A" : "B")) state.SkipWithError("scene not registered");
     engine.Step(1.0 / 60.0);
     toA = !toA;
   }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/app/Engine.h"
@@ -34,7 +35,7 @@ struct Sandbox {
     engine.AddSystem(canvas);
     engine.AddSystem(renderer);
     scenes::RegisterScenes(engine::SceneManager::Get(), scenes::Driver::Autopilot);
-    engine::SceneManager::Get().LoadScene("Sandbox");
+    if (!engine::SceneManager::Get().LoadScene("Sandbox")) std::abort();  // the registry lost the scene
     // The load happens at the end of the first frame; the car's rig joins the physics in the second.
     engine.Step(kFrame);
     engine.Step(kFrame);
@@ -64,6 +65,7 @@ double Seconds(F&& run) {
 class TimedPhysics final : public engine::EngineSystem {
  public:
   explicit TimedPhysics(engine::PhysicsWorld& physics) : physics_(physics) {}
+  engine::Phase phase() const override { return engine::Phase::Physics; }
   void FixedStep(float dt) override {
     seconds += Seconds([&] { physics_.FixedStep(dt); });
   }

@@ -57,7 +57,7 @@ void SceneHelper::Fail(const std::string& sceneName, const std::string& reason, 
   if (callback) callback(false);
   // Left alone the player would sit behind the overlay for good.
   UILoading::Hide();
-  engine::SceneManager::Get().LoadScene(Brimwood::Constant::SCENE_HOME);
+  (void)engine::SceneManager::Get().LoadScene(Brimwood::Constant::SCENE_HOME);  // unknown: logged there
 }
 
 engine::Routine SceneHelper::LoadRoutine(std::string sceneName, Callback callback) {

@@ -15,7 +15,7 @@ bool DebugMode::IsOn() {
 void DebugMode::IsOn(bool value) {
   if (value == IsOn()) return;
   engine::Prefs::SetInt(kKey, value ? 1 : 0);
-  engine::Prefs::Save();
+  (void)engine::Prefs::Save();  // a failure is logged, and the change goes out with the next save
   OnChanged(value);
 }
 

@@ -11,7 +11,7 @@ void DataManagerBase::Awake() {
 
 void DataManagerBase::Reset() {
   engine::Prefs::DeleteAll();
-  engine::Prefs::Save();
+  (void)engine::Prefs::Save();  // a failure is logged, and the reset goes out with the next save
   FileData::Delete(SAVEFILE);
 }
 

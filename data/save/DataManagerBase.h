@@ -26,7 +26,7 @@ class DataManagerBase : public engine::Behaviour {
     return FileData::Load<T>(SAVEFILE);
   }
   template <engine::Record T>
-  static bool Save(const T& data, const FileData::ErrorCallback& error = {}) {
+  [[nodiscard]] static bool Save(const T& data, const FileData::ErrorCallback& error = {}) {
     return FileData::Save(SAVEFILE, data, [&](const std::exception& e) {
       if (error) error(e);
     });

@@ -31,9 +31,10 @@ class FileData {
 
   /// Writes `obj` whole; on failure logs and hands the failure to `error`, and the previous file stays.
   template <engine::Record T>
-  static bool Save(const std::string& fileName, const T& obj, const ErrorCallback& error = {});
+  [[nodiscard]] static bool Save(const std::string& fileName, const T& obj, const ErrorCallback& error = {});
   /// The record, or none: "[LoadData] Error <name> NOT found" without a file, a logged error when neither the
-  /// file nor its `.bak` holds a `T`.
+  /// file nor its `.bak` holds a `T`. A damaged file is kept aside as `.corrupt-<time>` and never becomes
+  /// the `.bak` (AtomicFile::ReadValidated).
   template <engine::Record T>
   static std::optional<T> Load(const std::string& fileName);
   /// Removes the file and its `.bak`, so a deleted save cannot come back from the copy.

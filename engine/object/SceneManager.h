@@ -41,10 +41,10 @@ class SceneManager {
   const std::vector<std::string>& sceneList() const { return order_; }
 
   /// Loads at the end of the current frame. Answers false (logged) for an unknown name.
-  bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  [[nodiscard]] bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   /// nullptr (logged) for an unknown name.
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
-                                                 LoadSceneMode mode = LoadSceneMode::Single);
+  [[nodiscard]] std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                               LoadSceneMode mode = LoadSceneMode::Single);
   /// nullptr when no loaded scene has that name.
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 

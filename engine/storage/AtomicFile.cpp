@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/app/Clock.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ std::mutex writeMutex;
 // Targets whose folder holds no temp file of an interrupted write: swept once, again only after an
 // interrupted write. Listing the folder on every save cost more than the write itself. Guarded by writeMutex.
 std::set<std::filesystem::path> sweptTargets;
+// Targets whose current file failed to read and was kept aside: it must not become the `.bak`, which holds
+// the last good copy, until a write replaces it. Guarded by writeMutex.
+std::set<std::filesystem::path> damagedTargets;
 
 bool CrashesAt(AtomicFile::CrashPoint point, const std::filesystem::path& path) {
   AtomicFile::CrashPoint expected = point;
@@ -66,7 +71,7 @@ void RemoveStaleTemps(const std::filesystem::path& path, const std::filesystem::
 
 // Keeps the current file as `.bak` without ever leaving a moment with no good file on disk: a hard link keeps
 // `path` in place; where links are not supported, a rename leaves the good file under the `.bak` name
-// instead.
+// instead. A file that failed to read is left out: the `.bak` already holds the last good copy.
 bool KeepBackup(const std::filesystem::path& path) {
   const std::filesystem::path backup = AtomicFile::BackupPath(path);
   struct stat info {};
@@ -75,9 +80,20 @@ bool KeepBackup(const std::filesystem::path& path) {
     errno = EISDIR;
     return false;
   }
+  if (damagedTargets.contains(path)) return true;
   if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return false;
   if (::link(path.c_str(), backup.c_str()) == 0) return true;
   return ::rename(path.c_str(), backup.c_str()) == 0;
+}
+
+// Only once the new file is in place: a crash before leaves the previous file and its copy, so at worst the
+// removal is undone rather than the only good copy lost.
+bool DropBackup(const std::filesystem::path& path) {
+  const std::filesystem::path backup = AtomicFile::BackupPath(path);
+  if (::unlink(backup.c_str()) == 0 || errno == ENOENT) return true;
+  Debug::LogError(fmt::format("AtomicFile: wrote {} but cannot remove {}: {}", path.string(), backup.string(),
+                              ErrnoText()));
+  return false;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -90,11 +106,12 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, Backup backup) {
   std::lock_guard lock(writeMutex);
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   if (sweptTargets.insert(path).second) RemoveStaleTemps(path, folder);
+  if (CrashesAt(CrashPoint::AfterSweep, path)) return false;
 
   std::string temp = (folder / (TempPrefix(path) + "XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
@@ -115,9 +132,12 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   fd = -1;
   if (::close(closing) != 0) return fail("close");
   if (CrashesAt(CrashPoint::AfterTempWrite, path)) return false;
-  if (!KeepBackup(path)) return fail("backup");
+  if (backup == Backup::Keep && !KeepBackup(path)) return fail("backup");
   if (CrashesAt(CrashPoint::AfterBackup, path)) return false;
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename");
+  damagedTargets.erase(path);
+  if (CrashesAt(CrashPoint::AfterRename, path)) return false;
+  if (backup == Backup::Drop && !DropBackup(path)) return false;
   SyncFolder(folder);
   return true;
 }
@@ -159,14 +179,31 @@ std::optional<std::string> AtomicFile::ReadValidated(const std::filesystem::path
   std::optional<std::string> main = Read(path, maxBytes);
   if (main && validator(*main, path)) return main;
 
-  const std::filesystem::path backup = BackupPath(path);
   std::error_code error;
+  if (main || std::filesystem::exists(path, error)) KeepDamaged(path);
+  const std::filesystem::path backup = BackupPath(path);
   if (!std::filesystem::exists(backup, error)) return std::nullopt;
   Debug::LogWarning(fmt::format("AtomicFile: {} is {}, reading {}", path.string(),
                                 main ? "damaged" : "missing or unreadable", backup.string()));
   std::optional<std::string> old = Read(backup, maxBytes);
   if (old && validator(*old, backup)) return old;
   return std::nullopt;
+}
+
+void AtomicFile::KeepDamaged(const std::filesystem::path& path) {
+  std::lock_guard lock(writeMutex);
+  if (!damagedTargets.insert(path).second) return;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return;  // nothing to copy; still never the `.bak`
+  const auto now = std::chrono::floor<std::chrono::seconds>(Clock::LocalNow());
+  std::filesystem::path copy = path;
+  copy += fmt::format(".corrupt-{:%Y%m%d-%H%M%S}", std::chrono::sys_seconds(now.time_since_epoch()));
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error);
+  if (error) {
+    Debug::LogError(fmt::format("AtomicFile: cannot keep {}: {}", path.string(), error.message()));
+    return;
+  }
+  Debug::LogWarning(fmt::format("AtomicFile: {} cannot be read; kept as {}", path.string(), copy.string()));
 }
 
 std::filesystem::path AtomicFile::BackupPath(const std::filesystem::path& path) {

@@ -29,7 +29,7 @@ void JsonStore::Close() {
   unsaved_ = false;
 }
 
-bool JsonStore::Save() {
+bool JsonStore::Save(AtomicFile::Backup backup) {
   std::lock_guard lock(mutex_);
   if (!unsaved_) return true;
   // Strings are stored as given; invalid UTF-8 is replaced rather than failing the whole save. Compact: the
@@ -50,7 +50,7 @@ bool JsonStore::Save() {
     text += value;
   }
   text += '}';
-  if (!AtomicFile::Write(*path_, text)) return false;
+  if (!AtomicFile::Write(*path_, text, backup)) return false;
   unsaved_ = false;
   return true;
 }

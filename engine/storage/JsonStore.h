@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/AtomicFile.h"
+
 namespace engine {
 
 class JsonStore {
@@ -49,8 +51,9 @@ class JsonStore {
   /// Makes the JSON text `text` (compact, as JsonWriter writes it) the value under `key` and marks the
   /// document unsaved; the text is parsed only when the document is next read or changed.
   void SetText(const std::string& key, std::string text);
-  /// Writes the document atomically when it has unsaved changes; false when the write fails.
-  bool Save();
+  /// Writes the document atomically when it has unsaved changes; false when the write fails. `backup` as
+  /// AtomicFile::Write takes it: Drop after a removal, so the removed keys do not stay in the `.bak`.
+  [[nodiscard]] bool Save(AtomicFile::Backup backup = AtomicFile::Backup::Keep);
   /// The file of the current document (the default file when nothing was opened yet).
   std::filesystem::path Path();
 

@@ -32,7 +32,7 @@ class Prefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   /// Writes the store atomically if it changed; false (logged) when the write fails.
-  static bool Save();
+  [[nodiscard]] static bool Save();
 
  private:
   static JsonStore& Store();

@@ -28,7 +28,7 @@ class RecordFile {
 
   /// Writes `value` to `path` atomically (AtomicFile), keeping the previous file as `.bak`.
   template <Record T>
-  static bool Write(const std::filesystem::path& path, const T& value) {
+  [[nodiscard]] static bool Write(const std::filesystem::path& path, const T& value) {
     return AtomicFile::Write(path, Encode(value));
   }
   /// The record in `path`, or in its `.bak` when the main file is damaged; none when neither holds a good

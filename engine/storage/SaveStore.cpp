@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Debug.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -22,9 +23,10 @@ bool SaveStore::KeyExists(const std::string& key) {
   return Store().Read([&](const nlohmann::json& root) { return root.contains(key); });
 }
 
+// A removal drops the `.bak`: a key missing from the file but present in its copy reads as damage.
 bool SaveStore::DeleteKey(const std::string& key) {
   Store().Change([&](nlohmann::json& root) { return root.erase(key) > 0; });
-  return Store().Save();
+  return Store().Save(AtomicFile::Backup::Drop);
 }
 
 bool SaveStore::DeleteAll() {
@@ -33,7 +35,7 @@ bool SaveStore::DeleteAll() {
     root = nlohmann::json::object();
     return true;
   });
-  return Store().Save();
+  return Store().Save(AtomicFile::Backup::Drop);
 }
 
 void SaveStore::LogUnconverted(const std::string& key, std::string_view reason) {

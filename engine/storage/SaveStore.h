@@ -27,7 +27,7 @@ class SaveStore {
   /// Stores `value` under `key` (converted as Record.h says) and writes the file; false (logged) when it
   /// fails.
   template <class T>
-  static bool Save(const std::string& key, const T& value);
+  [[nodiscard]] static bool Save(const std::string& key, const T& value);
   /// The value under `key`; none when the key is missing, and (logged, naming the key) when the stored value
   /// does not convert to `T`. A value that does not convert stays stored as it was.
   template <class T>
@@ -41,10 +41,12 @@ class SaveStore {
   static bool KeyExists(const std::string& key);
   /// The file the store reads and writes.
   static std::filesystem::path Path() { return Store().Path(); }
-  /// Removes `key` and writes the file; false when the write fails.
-  static bool DeleteKey(const std::string& key);
-  /// Removes every key and writes the file; false when the write fails.
-  static bool DeleteAll();
+  /// Removes `key` and writes the file, dropping the `.bak` so the key cannot come back from it; false when
+  /// the write fails.
+  [[nodiscard]] static bool DeleteKey(const std::string& key);
+  /// Removes every key and writes the file, dropping the `.bak` as DeleteKey does; false when the write
+  /// fails.
+  [[nodiscard]] static bool DeleteAll();
 
  private:
   static JsonStore& Store();

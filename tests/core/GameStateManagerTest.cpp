@@ -239,14 +239,14 @@ TEST_F(GameStateManagerSceneTest, SecondManagerFromALoadedSceneDestroysItselfAnd
   engine::SceneManager& scenes = world().scenes();
   scenes.RegisterScene("MainMenu", buildWithManager);
   scenes.RegisterScene("RampGamePlay", buildWithManager);
-  scenes.LoadScene("MainMenu");
+  ASSERT_TRUE(scenes.LoadScene("MainMenu"));
   StepFrames(1);
   engine::Ref<GSM> first = GSM::instance;
   ASSERT_TRUE(first);
   GSM::Main();
   GameStateRecorder recorder;
 
-  scenes.LoadScene("RampGamePlay");
+  ASSERT_TRUE(scenes.LoadScene("RampGamePlay"));
   StepFrames(1);
 
   EXPECT_EQ(GSM::instance, first);

@@ -119,7 +119,7 @@ TEST_F(MainThreadDispatcherSceneTest, DontDestroyOnLoadDecidesWhetherItSurvivesA
           .AddComponent<MainThreadDispatcher>()
           .dontDestroyOnLoad = dontDestroyOnLoad;
     }
-    world().scenes().LoadScene("Next");
+    ASSERT_TRUE(world().scenes().LoadScene("Next"));
     StepFrames(1);
     EXPECT_EQ(static_cast<bool>(MainThreadDispatcher::instance), dontDestroyOnLoad);
     if (MainThreadDispatcher::instance)

@@ -69,7 +69,7 @@ TEST_F(SceneHelperTest, UnknownSceneIsReportedThenTheOverlayHidesAndTheMenuRetur
 }
 
 TEST_F(SceneHelperTest, IsLoadedClearsOnALoadAndReturnsOneFrameLater) {
-  scenes().LoadScene("RampGamePlay");
+  ASSERT_TRUE(scenes().LoadScene("RampGamePlay"));
   StepFrames(1);
   EXPECT_FALSE(SceneHelper::isLoaded());
   StepFrames(1);

@@ -23,7 +23,7 @@ class SingleInstanceTest : public testing_support::EngineFixture {
 
   Probe& Create(const char* name) { return world().CreateGameObject(name).AddComponent<Probe>(); }
   void LoadNextScene() {
-    world().scenes().LoadScene("Next");
+    ASSERT_TRUE(world().scenes().LoadScene("Next"));
     StepFrames(1);
   }
 };

@@ -62,9 +62,9 @@ TEST_F(FileDataTest, WholeGraphRoundTripsWithNestedRecordsListsAndNullReferences
 }
 
 TEST_F(FileDataTest, SmallerSecondSaveReadsBackAsTheSecond) {
-  FileData::Save("g", Sample(1));
+  ASSERT_TRUE(FileData::Save("g", Sample(1)));
   GameData smaller = GameData::New();
-  FileData::Save("g", smaller);
+  ASSERT_TRUE(FileData::Save("g", smaller));
   std::optional<GameData> back = FileData::Load<GameData>("g");
   ASSERT_TRUE(back);
   EXPECT_TRUE(back->vehicleDatas.empty());
@@ -73,7 +73,7 @@ TEST_F(FileDataTest, SmallerSecondSaveReadsBackAsTheSecond) {
 }
 
 TEST_F(FileDataTest, FileOfAnotherTypeAnswersNone) {
-  FileData::Save("g", GameConfig{});
+  ASSERT_TRUE(FileData::Save("g", GameConfig{}));
   EXPECT_FALSE(FileData::Load<GameData>("g"));
   EXPECT_TRUE(log().ContainsFragment("expected a \"GameData\" record, found \"GameConfig\""));
 }
@@ -84,7 +84,7 @@ TEST_F(FileDataTest, MissingFileIsAWarningAndNone) {
 }
 
 TEST_F(FileDataTest, FailedWriteReachesTheErrorCallbackAndKeepsThePreviousFile) {
-  FileData::Save("g", Sample(5));
+  ASSERT_TRUE(FileData::Save("g", Sample(5)));
   std::filesystem::create_directory(FileData::PathOf("blocked"));
   std::string reported;
   EXPECT_FALSE(FileData::Save("blocked", Sample(6), [&](const std::exception& e) { reported = e.what(); }));
@@ -92,7 +92,7 @@ TEST_F(FileDataTest, FailedWriteReachesTheErrorCallbackAndKeepsThePreviousFile) 
 
   engine::AtomicFile::SimulateCrashForTests(engine::AtomicFile::CrashPoint::AfterBackup);
   int calls = 0;
-  FileData::Save("g", Sample(7), [&](const std::exception&) { ++calls; });
+  EXPECT_FALSE(FileData::Save("g", Sample(7), [&](const std::exception&) { ++calls; }));
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(FileData::Load<GameData>("g")->userData->_totalSoftCurrency, 5);
 }
@@ -103,7 +103,7 @@ TEST_F(FileDataTest, ProcessKilledBetweenTempWriteAndRenameLeavesThePreviousSave
   ASSERT_GE(child, 0);
   if (child == 0) {
     engine::AtomicFile::SimulateCrashForTests(engine::AtomicFile::CrashPoint::AfterTempWrite);
-    FileData::Save("g", Sample(41));
+    (void)FileData::Save("g", Sample(41));
     _exit(0);  // dies with the temp file written and not renamed
   }
   int status = 0;
@@ -116,10 +116,34 @@ TEST_F(FileDataTest, ProcessKilledBetweenTempWriteAndRenameLeavesThePreviousSave
   EXPECT_EQ(FileData::Load<GameData>("g")->userData->_totalSoftCurrency, 42);
 }
 
+// The data manager saves right after it loads: when that load came from `.bak`, a crash anywhere in the
+// save must still leave the good copy.
+TEST_F(FileDataTest, CrashAtAnyStepOfTheSaveAfterAFallbackKeepsTheSave) {
+  for (engine::AtomicFile::CrashPoint point :
+       {engine::AtomicFile::CrashPoint::AfterSweep, engine::AtomicFile::CrashPoint::AfterTempWrite,
+        engine::AtomicFile::CrashPoint::AfterBackup, engine::AtomicFile::CrashPoint::AfterRename}) {
+    const std::string name = "g" + std::to_string(static_cast<int>(point));
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(FileData::Save(name, Sample(40)));
+    ASSERT_TRUE(FileData::Save(name, Sample(41)));
+    std::ofstream(FileData::PathOf(name), std::ios::binary | std::ios::trunc) << "\xa1garbage";
+    std::optional<GameData> loaded = FileData::Load<GameData>(name);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->userData->_totalSoftCurrency, 40);
+
+    engine::AtomicFile::SimulateCrashForTests(point);
+    (void)FileData::Save(name, *loaded);
+
+    std::optional<GameData> back = FileData::Load<GameData>(name);
+    ASSERT_TRUE(back) << "the good copy survived";
+    EXPECT_EQ(back->userData->_totalSoftCurrency, 40);
+  }
+}
+
 TEST_F(FileDataTest, ResetRemovesPreferencesTheFileAndItsCopy) {
   DataManagerBase::SAVEFILE = "reset";
-  FileData::Save("reset", Sample(1));
-  FileData::Save("reset", Sample(2));
+  ASSERT_TRUE(FileData::Save("reset", Sample(1)));
+  ASSERT_TRUE(FileData::Save("reset", Sample(2)));
   engine::Prefs::SetInt("RateCount", 3);
   engine::Prefs::DeleteAll();  // preferences alone: the save still loads
   EXPECT_TRUE(DataManagerBase::Load<GameData>());

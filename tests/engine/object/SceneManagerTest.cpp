@@ -32,7 +32,7 @@ TEST_F(SceneManagerTest, SingleLoadTearsDownEverythingBeforeBuilding) {
   ASSERT_TRUE(scenes().LoadScene("First"));
   StepFrames(1);
   EXPECT_EQ(scenes().GetActiveScene().name(), "First");
-  scenes().LoadScene("Second");
+  ASSERT_TRUE(scenes().LoadScene("Second"));
   StepFrames(1);
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnDestroy", "b.Awake"}));
   EXPECT_EQ(scenes().sceneCount(), 1);
@@ -48,8 +48,8 @@ TEST_F(SceneManagerTest, UnknownSceneIsRefused) {
 TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveSceneUntilSet) {
   RegisterWith("Mode", "mode");
   RegisterWith("Level", "level");
-  scenes().LoadScene("Mode");
-  scenes().LoadScene("Level", LoadSceneMode::Additive);
+  ASSERT_TRUE(scenes().LoadScene("Mode"));
+  ASSERT_TRUE(scenes().LoadScene("Level", LoadSceneMode::Additive));
   StepFrames(1);
   ASSERT_EQ(scenes().sceneCount(), 2);
   EXPECT_EQ(scenes().GetActiveScene().name(), "Mode");
@@ -98,9 +98,9 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveSingleLoads) {
   GameObject& keeper = CreateGameObject("keeper");
   keeper.AddComponent<Tracked>(calls);
   DontDestroyOnLoad(keeper);
-  scenes().LoadScene("First");
+  ASSERT_TRUE(scenes().LoadScene("First"));
   StepFrames(1);
-  scenes().LoadScene("Second");
+  ASSERT_TRUE(scenes().LoadScene("Second"));
   StepFrames(1);
   EXPECT_TRUE(Ref<GameObject>(keeper));
   EXPECT_EQ(keeper.scene().name(), "DontDestroyOnLoad");

@@ -145,6 +145,43 @@ TEST_F(AtomicFileTest, ReadValidatedFallsBackToBackup) {
   }
 }
 
+// A main file that failed to read must not become the `.bak`: a crash anywhere in the next write would
+// otherwise leave two bad copies.
+TEST_F(AtomicFileTest, WriteAfterARejectedMainFileKeepsTheGoodBackupAtEveryStep) {
+  struct Case {
+    AtomicFile::CrashPoint point;
+    const char* main;  // what a restart reads
+  };
+  const Case cases[] = {
+      {AtomicFile::CrashPoint::AfterSweep, "good 1"},  {AtomicFile::CrashPoint::AfterTempWrite, "good 1"},
+      {AtomicFile::CrashPoint::AfterBackup, "good 1"}, {AtomicFile::CrashPoint::AfterRename, "good 3"},
+      {AtomicFile::CrashPoint::None, "good 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.point));
+    const fs::path folder = dir.path() / std::to_string(static_cast<int>(c.point));
+    fs::create_directory(folder);
+    const fs::path main = folder / "game.gd";
+    ASSERT_TRUE(AtomicFile::Write(main, "good 1"));
+    ASSERT_TRUE(AtomicFile::Write(main, "good 2"));
+    Spoil(main, "garbage");
+    ASSERT_EQ(AtomicFile::ReadValidated(main, Accepts("good")), "good 1");
+
+    AtomicFile::SimulateCrashForTests(c.point);
+    (void)AtomicFile::Write(main, "good 3");
+
+    EXPECT_EQ(AtomicFile::ReadValidated(main, Accepts("good")), c.main);
+    EXPECT_EQ(AtomicFile::Read(AtomicFile::BackupPath(main)), "good 1");
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (!entry.path().filename().string().starts_with("game.gd.corrupt-")) continue;
+      ++kept;
+      EXPECT_EQ(AtomicFile::Read(entry.path()), "garbage");
+    }
+    EXPECT_EQ(kept, 1) << "the damaged file is kept aside once";
+  }
+}
+
 TEST_F(AtomicFileTest, ReadValidatedAnswersNoneWhenBothCopiesAreBad) {
   ASSERT_TRUE(AtomicFile::Write(file, "bad 1"));
   ASSERT_TRUE(AtomicFile::Write(file, "bad 2"));

@@ -159,6 +159,34 @@ TEST_F(SaveStoreTest, DamagedFileIsReadFromBackup) {
   EXPECT_TRUE(log.ContainsFragment("SaveStore: " + file.string() + ": "));
 }
 
+// A reader that finds a key missing from the file but present in its `.bak` takes that for damage, so a
+// removal must not leave the key behind in the copy.
+TEST_F(SaveStoreTest, RemovedKeysDoNotStayInTheBackup) {
+  struct Case {
+    const char* name;
+    bool (*remove)();
+  };
+  const Case cases[] = {
+      {"DeleteKey", [] { return SaveStore::DeleteKey("user_data"); }},
+      {"DeleteAll", [] { return SaveStore::DeleteAll(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SaveStore::Save("user_data", Progress{10, "car_1", {}}));
+    ASSERT_TRUE(SaveStore::Save("RateCount", 4));
+    ASSERT_TRUE(c.remove());
+
+    EXPECT_FALSE(SaveStore::KeyExists("user_data"));
+    for (const fs::path& copy : {file, AtomicFile::BackupPath(file)}) {
+      if (std::optional<std::string> text = AtomicFile::Read(copy)) {
+        EXPECT_FALSE(Json::parse(*text).contains("user_data")) << copy;
+      }
+    }
+    Reopen();
+    EXPECT_FALSE(SaveStore::KeyExists("user_data"));
+  }
+}
+
 TEST_F(SaveStoreTest, UsesSaveJsonInTheDataFolderWhenNothingWasOpened) {
   SaveStore::Close();
   ASSERT_TRUE(SaveStore::Save("user_data", Progress{}));
