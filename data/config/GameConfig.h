@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/config/GameConfigBase.h"
+#include "data/config/ValueGuard.h"
 
 namespace Base {
 
@@ -10,10 +11,9 @@ struct GameConfig : GameConfigBase {
   /// No built-in value; not remote-configurable.
   float _carPriceRepairScale = 0;
 
-  /// 0 or less reads (and is stored) as 0.1.
+  /// 0 or less, NaN or an infinity reads (and is stored) as 0.1.
   float carPriceRepairScale() {
-    if (_carPriceRepairScale <= 0) _carPriceRepairScale = 0.1f;
-    return _carPriceRepairScale;
+    return ValueGuard::Repaired(_carPriceRepairScale, ValueGuard::kNotPositive, 0.1f);
   }
 };
 STUNTLINE_RECORD_DERIVED(GameConfig, GameConfigBase, "GameConfig", _carPriceRepairScale)

@@ -1,24 +1,12 @@
 #include "data/config/GameConfigBase.h"
 
+#include "data/config/ValueGuard.h"
+
 namespace Base {
-namespace {
-
-/// Answers `stored`, first replacing it by `replacement` when `outOfRange` says so.
-template <class T, class Pred>
-T Repaired(T& stored, Pred outOfRange, T replacement) {
-  if (outOfRange(stored)) stored = replacement;
-  return stored;
-}
-
-template <class T>
-void StorePositive(T& stored, T value) {
-  if (value > 0) stored = value;
-}
-
-constexpr auto kNegative = [](auto v) { return v < 0; };
-constexpr auto kNotPositive = [](auto v) { return v <= 0; };
-
-}  // namespace
+using ValueGuard::kNegative;
+using ValueGuard::kNotPositive;
+using ValueGuard::Repaired;
+using ValueGuard::StorePositive;
 
 std::int32_t GameConfigBase::adShowFromLevel() {
   return Repaired(_adShowFromLevel, kNegative, 0);

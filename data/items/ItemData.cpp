@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 
+#include "core/Saturating.h"
 #include "engine/storage/Prefs.h"
 
 namespace Base {
@@ -15,7 +16,7 @@ engine::DateTime ItemData::timeTrial() {
 void ItemData::timeTrial(engine::DateTime value) {
   _timeTrial = ToTicks(value);
   engine::Prefs::SetString(id, std::to_string(_timeTrial));
-  engine::Prefs::Save();
+  (void)engine::Prefs::Save();  // a failure is logged, and the change goes out with the next save
 }
 
 bool ItemData::isTrial() {
@@ -31,12 +32,15 @@ void ItemData::TakeSavedState(const ItemData& saved) {
   isOwner = saved.isOwner;
 }
 
+// Ticks come from the save and the preferences as any int64. The epoch is a whole number of milliseconds,
+// so reading divides first and cannot overflow; writing saturates.
 std::int64_t ItemData::ToTicks(engine::DateTime value) {
-  return value.time_since_epoch().count() * 10'000 + kUnixEpochTicks;
+  const std::int64_t milliseconds = value.time_since_epoch().count();
+  return Saturating::Mul(Saturating::Add(milliseconds, kUnixEpochMilliseconds), kTicksPerMillisecond);
 }
 
 engine::DateTime ItemData::FromTicks(std::int64_t ticks) {
-  return engine::DateTime(std::chrono::milliseconds((ticks - kUnixEpochTicks) / 10'000));
+  return engine::DateTime(std::chrono::milliseconds(ticks / kTicksPerMillisecond - kUnixEpochMilliseconds));
 }
 
 std::int64_t ItemData::ParseNumber(const std::string& text) {

@@ -34,6 +34,8 @@ struct ItemData {
 
   /// Ticks between 0001-01-01 and 1970-01-01.
   static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+  static constexpr std::int64_t kTicksPerMillisecond = 10'000;
+  static constexpr std::int64_t kUnixEpochMilliseconds = kUnixEpochTicks / kTicksPerMillisecond;
 
   /// The trial end; read once from the preferences under `id` while `_timeTrial` is 0.
   engine::DateTime timeTrial();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/Saturating.h"
 #include "engine/storage/Record.h"
 
 namespace Base {
@@ -28,7 +29,7 @@ struct LevelData {
   float processComplete() const { return ProcessGoal(processBase, processStep, processScale, level()); }
   /// The progress that fills `level`: base + floor(scale × step × level); shared with achievements.
   static float ProcessGoal(std::int32_t base, std::int32_t step, float scale, std::int32_t level) {
-    return static_cast<float>(base) + std::floor(scale * static_cast<float>(step * level));
+    return static_cast<float>(base) + std::floor(scale * static_cast<float>(Saturating::Mul(step, level)));
   }
   float currentProcessPercent() const { return process() / processComplete(); }
   bool isLevelUp() const { return currentProcessPercent() >= 1; }
@@ -37,7 +38,7 @@ struct LevelData {
   void LevelUp() {
     if (!isLevelUp()) return;
     process(process() - processComplete());
-    _level = level() + 1;
+    _level = Saturating::Add(level(), 1);
   }
 };
 STUNTLINE_RECORD(LevelData, "LevelData", _process, _level, levelMax, processBase, processStep, processScale)

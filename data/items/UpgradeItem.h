@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/Saturating.h"
 #include "data/items/CurrencyType.h"
 #include "data/items/UpgradeItemSave.h"
 
@@ -26,15 +27,16 @@ struct UpgradeItem : UpgradeItemSave {
   /// Points per upgrade level.
   std::int32_t rewardPointBase = 50;
 
+  /// Saturates: the level comes back from the save and may be any int32.
   std::int32_t price() {
-    _price = static_cast<std::int32_t>(std::floor(
-        priceScale * static_cast<float>(currentLevel() * priceStep) + static_cast<float>(priceBase)));
+    const float steps = static_cast<float>(Saturating::Mul(currentLevel(), priceStep));
+    _price = Saturating::Cast<std::int32_t>(std::floor(priceScale * steps + static_cast<float>(priceBase)));
     return _price;
   }
   float valueStep() const { return (valueMax - valueBase) / static_cast<float>(maxLevel); }
   float ValueAt(std::int32_t level) const { return valueBase + valueStep() * static_cast<float>(level); }
   float currentValue() const { return ValueAt(currentLevel()); }
-  float nextValue() const { return ValueAt(currentLevel() + 1); }
+  float nextValue() const { return ValueAt(Saturating::Add(currentLevel(), 1)); }
   float maxValue() const { return ValueAt(maxLevel); }
   float changedValue() const { return nextValue() - currentValue(); }
   bool isMax() const { return currentLevel() >= maxLevel; }

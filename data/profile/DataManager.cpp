@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/GameStateManager.h"
+#include "core/Saturating.h"
 #include "core/SingleInstance.h"
-#include "data/save/DamagedFile.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 
@@ -95,11 +95,9 @@ void DataManager::LoadNow() {
   VehicleDatas = CopyOf(vehicleDatas);
   WheelDatas = CopyOf(wheelDatas);
   PaintDatas = CopyOf(painDatas);
+  // A damaged file was kept aside by the read, so the save that follows cannot write over it.
   if (std::optional<Base::GameData> saved = DataManagerBase::Load<Base::GameData>()) {
     GameData = std::make_shared<Base::GameData>(std::move(*saved));
-  } else if (FileData::Exists(SAVEFILE)) {
-    // Neither the file nor its copy could be read: keep it before the next save writes over it.
-    DamagedFile::Keep(FileData::PathOf(SAVEFILE));
   }
   // A file may hold null references; the defaults fill them.
   if (!GameData->gameConfig) GameData->gameConfig = std::make_shared<Base::GameConfig>(*gameData->gameConfig);
@@ -137,7 +135,8 @@ void DataManager::Save() {
   if (VehicleDatas) GameData->vehicleDatas = VehicleDatas->saveDataList();
   if (WheelDatas) GameData->wheelDatas = WheelDatas->saveList();
   if (PaintDatas) GameData->paintDatas = PaintDatas->saveList();
-  DataManagerBase::Save(*GameData, [](const std::exception&) {});
+  // FileData logged a failure; the live objects stay and go out whole with the next save.
+  (void)DataManagerBase::Save(*GameData);
 }
 
 std::int32_t DataManager::BundleVersion() {
@@ -150,8 +149,8 @@ void DataManager::UnlockAll() {
   if (WheelDatas) WheelDatas->UnlockAll();
   if (PaintDatas) PaintDatas->UnlockAll();
   if (UserData) {
-    UserData->totalSoftCurrency(UserData->totalSoftCurrency() + 100000);
-    UserData->totalHardCurrency(UserData->totalHardCurrency() + 1000);
+    UserData->totalSoftCurrency(Saturating::Add(UserData->totalSoftCurrency(), 100000));
+    UserData->totalHardCurrency(Saturating::Add(UserData->totalHardCurrency(), 1000));
   }
   Save();
 }
@@ -189,12 +188,12 @@ std::string DataManager::PlayerInfoText() {
 void DataManager::OnGameStateChanged(GameState current, GameState last) {
   if (!GameConfig || !UserData || !VehicleDatas) return;
   if (current == GameState::GameOver || current == GameState::Complete) {
-    if (current == GameState::Complete) ++UserData->totalWin;
-    ++UserData->totalComplete;
+    if (current == GameState::Complete) UserData->totalWin = Saturating::Add(UserData->totalWin, 1);
+    UserData->totalComplete = Saturating::Add(UserData->totalComplete, 1);
     const VehicleBase* vehicle = VehicleDatas->current();
     OnLevelUp(UserData->totalComplete, vehicle ? vehicle->id : std::string());
   } else if (current == GameState::Play || last == GameState::Ready) {
-    UserData->totalPlay(UserData->totalPlay() + 1);
+    UserData->totalPlay(Saturating::Add(UserData->totalPlay(), std::int64_t{1}));
   }
   if (playerInfo) playerInfo(PlayerInfoText());
 }

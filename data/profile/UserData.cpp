@@ -2,18 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "data/config/ValueGuard.h"
 #include "engine/log/Debug.h"
 
 namespace Base {
 
 float UserData::winPoint() {
-  if (_winPoint <= 0) _winPoint = 0.1f;
-  return _winPoint;
+  return ValueGuard::Repaired(_winPoint, ValueGuard::kNotPositive, 0.1f);
 }
 
 float UserData::losePoint() {
-  if (_losePoint >= 0) _losePoint = -1;
-  return _losePoint;
+  return ValueGuard::Repaired(_losePoint, ValueGuard::kNotNegative, -1.0f);
+}
+
+void UserData::levelPoint(float value) {
+  _levelPoint = ValueGuard::Finite(value) && value > 0 ? value : 0;
 }
 
 void UserData::winStreak(std::int32_t value) {

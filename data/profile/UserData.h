@@ -28,10 +28,11 @@ struct UserData : UserDataBase {
   bool isFirstTime() const { return _isFirstTime; }
   void isFirstTime(bool value) { _isFirstTime = value; }
   float levelPoint() const { return _levelPoint; }
-  void levelPoint(float value) { _levelPoint = value < 0 ? 0 : value; }
-  /// 0 or less reads (and is stored) as 0.1.
+  /// Stores max(0, value); NaN and infinities store 0.
+  void levelPoint(float value);
+  /// 0 or less, NaN or an infinity reads (and is stored) as 0.1.
   float winPoint();
-  /// 0 or more reads (and is stored) as -1.
+  /// 0 or more, NaN or an infinity reads (and is stored) as -1.
   float losePoint();
   std::int32_t winStreak() const { return _winStreak; }
   /// A positive streak ends the losing one.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <type_traits>
 
+#include "core/Saturating.h"
 #include "engine/app/Random.h"
 #include "engine/log/Debug.h"
 
@@ -37,12 +38,13 @@ bool Changed(T& stored, T value, const char* property, bool positiveOnly = false
 void SetCurrency(std::int32_t& balance, std::int32_t& earned, std::int32_t& spent, std::int32_t value,
                  const std::string& prefix, engine::Event<std::int32_t, std::int32_t>& changed) {
   if (value == balance) return;
-  const std::int32_t difference = value < balance ? balance - value : value - balance;
+  const std::int32_t difference =
+      value < balance ? Saturating::Sub(balance, value) : Saturating::Sub(value, balance);
   if (value < balance) {
-    spent += difference;
+    spent = Saturating::Add(spent, difference);
     UserDataBase::SetUserProperty(prefix + "_spend", Text(spent));
   } else {
-    earned += difference;
+    earned = Saturating::Add(earned, difference);
     UserDataBase::SetUserProperty(prefix + "_earn", Text(earned));
   }
   balance = value;

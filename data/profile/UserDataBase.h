@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Saturating.h"
 #include "data/profile/PlayerDataBase.h"
 #include "engine/event/Event.h"
 
@@ -71,7 +72,7 @@ struct UserDataBase : PlayerDataBase {
   void adRewarded(std::int64_t value);
   std::int64_t adBanner() const { return _adBanner; }
   void adBanner(std::int64_t value);
-  std::int64_t adTotal() const { return _adInterstitial + _adRewarded; }
+  std::int64_t adTotal() const { return Saturating::Add(_adInterstitial, _adRewarded); }
   /// "A", "B" or "C", drawn uniformly on the first read and kept from then on.
   const std::string& abTesting();
   /// Accepted only while no group is set.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Saturating.h"
+
 namespace Base::Brimwood::UnlockCounter {
 
 /// Adds `value` to the first record with `id`, or appends one starting at `unlockPrice` + `value`; then
@@ -16,12 +18,12 @@ Record& Apply(std::vector<Record>& list, std::int32_t id, std::int32_t unlockPri
   Record* record = nullptr;
   if (it != list.end()) {
     record = &*it;
-    record->currentUnlockAmount += value;
+    record->currentUnlockAmount = Saturating::Add(record->currentUnlockAmount, value);
   } else {
     Record created{};
     created.id = id;
     created.isUnlocked = false;
-    created.currentUnlockAmount = unlockPrice + value;
+    created.currentUnlockAmount = Saturating::Add(unlockPrice, value);
     record = &list.emplace_back(std::move(created));
   }
   record->isUnlocked = record->currentUnlockAmount <= 0;

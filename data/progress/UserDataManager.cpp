@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "core/Constant.h"
+#include "core/Saturating.h"
 #include "data/catalogue/GameDataManager.h"
-#include "data/save/DamagedFile.h"
 #include "engine/log/Debug.h"
 #include "engine/object/SceneManager.h"
 #include "engine/storage/AtomicFile.h"
@@ -42,10 +42,23 @@ std::optional<UserData> ReadFromCopy(const std::filesystem::path& copy) {
   return data;
 }
 
-/// Whether the file holds a JSON object; the store reads nothing from one that does not.
-bool HoldsObject(const std::filesystem::path& file) {
-  std::optional<std::string> text = engine::AtomicFile::Read(file);
-  return text && nlohmann::json::parse(*text, nullptr, false).is_object();
+/// For a store that answered no record: damage the bytes do not show (a record that does not convert, or no
+/// record while the `.bak` holds one; the store's own removals drop the `.bak`) keeps the file aside, so the
+/// next save leaves the `.bak` alone, and answers the `.bak`'s record. None for a first launch, a removed
+/// record, or damage beyond the `.bak`.
+std::optional<UserData> RestoreFromBackup() {
+  const std::filesystem::path file = engine::SaveStore::Path();
+  const std::filesystem::path backup = engine::AtomicFile::BackupPath(file);
+  const bool present = engine::SaveStore::KeyExists(kKey);
+  std::optional<UserData> copy = ReadFromCopy(backup);
+  if (!present && !copy) return std::nullopt;
+  if (!present) {
+    engine::Debug::LogError(
+        fmt::format("[UserDataManager] {} holds no user_data while {} does", file.string(), backup.string()));
+  }
+  engine::AtomicFile::KeepDamaged(file);
+  if (copy) engine::Debug::LogWarning("[UserDataManager] user_data restored from " + backup.string());
+  return copy;
 }
 
 bool IsHexColor(const std::string& hex) {
@@ -53,8 +66,10 @@ bool IsHexColor(const std::string& hex) {
          std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); });
 }
 
-int Clamped(int value, int most) {
-  return std::clamp(value, 0, most);
+/// A season's stars held to what its levels can give. The stored value stays as it is, so a catalogue that
+/// failed to load costs the player nothing.
+std::int32_t HeldStars(const UserRampSeasonData& season) {
+  return std::clamp(season.totalStar, 0, GameDataManager::Instance()->GetRampSeasonTotalStar(season.id));
 }
 
 }  // namespace
@@ -68,38 +83,26 @@ void UserDataManager::Start() {
   if (loadScene) {
     loadScene(Constant::SCENE_HOME);
   } else {
-    engine::SceneManager::Get().LoadScene(Constant::SCENE_HOME);
+    (void)engine::SceneManager::Get().LoadScene(Constant::SCENE_HOME);  // an unknown scene is logged there
   }
 }
 
 void UserDataManager::LoadData() {
-  if (std::optional<UserData> stored = engine::SaveStore::TryLoad<UserData>(kKey)) {
-    _userData = std::move(*stored);
-  } else {
-    const std::filesystem::path file = engine::SaveStore::Path();
-    const bool damaged =
-        engine::SaveStore::KeyExists(kKey) || (std::filesystem::exists(file) && !HoldsObject(file));
-    std::optional<UserData> copy =
-        damaged ? ReadFromCopy(engine::AtomicFile::BackupPath(file)) : std::nullopt;
-    if (copy) {
-      engine::Debug::LogWarning("[UserDataManager] user_data restored from " +
-                                engine::AtomicFile::BackupPath(file).string());
-      _userData = std::move(*copy);
-    } else {
-      if (damaged) DamagedFile::Keep(file);
-      _userData = UserData::Fresh();
-    }
-  }
+  std::optional<UserData> stored = engine::SaveStore::TryLoad<UserData>(kKey);
+  if (!stored) stored = RestoreFromBackup();
+  _userData = stored ? std::move(*stored) : UserData::Fresh();
   SaveData();
 }
 
 void UserDataManager::SaveData() {
-  engine::SaveStore::Save(kKey, _userData);
+  if (!engine::SaveStore::Save(kKey, _userData)) {
+    engine::Debug::LogError("[UserDataManager] user_data not saved; it goes out whole with the next save");
+  }
 }
 
 void UserDataManager::UpdateUserCoin(std::int32_t value) {
   const std::int32_t old = _userData.coin;
-  _userData.coin += value;
+  _userData.coin = Saturating::Add(old, value);
   OnCoinChanged(old, _userData.coin);
   SaveData();
 }
@@ -260,18 +263,21 @@ void UserDataManager::UpdateUserRampSeasonUnlockAmount(std::int32_t seasonID, st
 
 std::int32_t UserDataManager::GetUserRampSeasonTotalStar(std::int32_t seasonID) {
   const UserRampSeasonData* season = GetUserRampSeason(seasonID);
-  return season ? season->totalStar : 0;
+  return season ? HeldStars(*season) : 0;
 }
 
 std::int32_t UserDataManager::GetTotalAllRampSeasonStar() {
   std::int32_t total = 0;
-  for (const UserRampSeasonData& season : _userData.rampSeason)
-    total += GetUserRampSeasonTotalStar(season.id);
+  for (const UserRampSeasonData& season : _userData.rampSeason) {
+    total = Saturating::Add(total, GetUserRampSeasonTotalStar(season.id));
+  }
   return total;
 }
 
 void UserDataManager::UpdateUserRampSeasonTotalStar(std::int32_t seasonID, std::int32_t amout) {
-  if (UserRampSeasonData* season = GetUserRampSeason(seasonID)) season->totalStar += amout;
+  if (UserRampSeasonData* season = GetUserRampSeason(seasonID)) {
+    season->totalStar = Saturating::Add(HeldStars(*season), amout);
+  }
   SaveData();
 }
 
@@ -280,7 +286,9 @@ UserLevelData* UserDataManager::GetUserRampLevelData(std::int32_t seasonID, std:
   if (season == nullptr) return nullptr;
   auto it = std::find_if(season->levels.begin(), season->levels.end(),
                          [&](const UserLevelData& l) { return l.levelID == levelID; });
-  return it == season->levels.end() ? nullptr : &*it;
+  if (it == season->levels.end()) return nullptr;
+  it->ClampStars();
+  return &*it;
 }
 
 bool UserDataManager::IsLevelUnlocked(std::int32_t seasonID, std::int32_t levelID) {
@@ -297,17 +305,20 @@ void UserDataManager::UpdateUserRampLevelData(std::int32_t seasonID, std::int32_
     stored = &season->levels.emplace_back();
     stored->mainMission.missionType = data.mainMission.missionType;
   }
+  // The stored stars are in range (GetUserRampLevelData clamps them), so no gain below can overflow.
   std::int32_t gain = 0;
-  const int newMain = Clamped(data.mainMission.missionStar, 3);
+  const int newMain = std::clamp(data.mainMission.missionStar, 0, UserLevelDataMainMission::kMostStars);
   if (newMain > stored->mainMission.missionStar) {
     gain += newMain - stored->mainMission.missionStar;
     stored->mainMission = {data.mainMission.missionType, newMain};
   }
-  // A save from an older catalogue may hold another number of slots: missing ones count as 0.
-  stored->subMissions.resize(data.subMissions.size());
+  // A save from an older catalogue may hold another number of slots: a missing one counts as 0, and the
+  // bests of slots this run lacks stay stored, so they are not counted again when the list grows back.
+  if (stored->subMissions.size() < data.subMissions.size())
+    stored->subMissions.resize(data.subMissions.size());
   for (std::size_t i = 0; i < data.subMissions.size(); ++i) {
     UserLevelDataSubMission& slot = stored->subMissions[i];
-    const int newStar = Clamped(data.subMissions[i].missionStar, 1);
+    const int newStar = std::clamp(data.subMissions[i].missionStar, 0, UserLevelDataSubMission::kMostStars);
     slot.missionType = data.subMissions[i].missionType;
     if (newStar > slot.missionStar) {
       gain += newStar - slot.missionStar;

@@ -33,9 +33,10 @@ class UserDataManager : public LazySingleton<UserDataManager> {
   /// Asks for the menu scene.
   void Start() override;
 
-  /// The stored record, else its `.bak` copy, else a fresh record (a damaged file is kept beside it first);
-  /// then saves at once.
+  /// The stored record, else its `.bak` copy, else a fresh record; then saves at once. A damaged file is kept
+  /// beside it as `.corrupt-<time>` and never replaces the good `.bak`.
   void LoadData();
+  /// Writes the whole record; a failure is logged and the record stays for the next save.
   void SaveData();
 
   std::int32_t GetUserCoin() const { return _userData.coin; }
@@ -90,14 +91,17 @@ class UserDataManager : public LazySingleton<UserDataManager> {
   UserRampSeasonData* GetUserLastestRampSeason();
   bool IsRampSeasonUnlocked(std::int32_t seasonID);
   void UpdateUserRampSeasonUnlockAmount(std::int32_t seasonID, std::int32_t value);
+  /// The season's stars held to 0 to 5 per catalogue level, whatever the save holds.
   std::int32_t GetUserRampSeasonTotalStar(std::int32_t seasonID);
   std::int32_t GetTotalAllRampSeasonStar();
   /// Adds `amout` to the season's stars when it has a record; saves either way.
   void UpdateUserRampSeasonTotalStar(std::int32_t seasonID, std::int32_t amout);
+  /// The level's best result, its stars first brought into their ranges.
   UserLevelData* GetUserRampLevelData(std::int32_t seasonID, std::int32_t levelID);
   bool IsLevelUnlocked(std::int32_t seasonID, std::int32_t levelID);
-  /// Records a finished run: per mission slot the best star ever stored is kept, and only gains over it
-  /// reach the season's stars, so replays never add more than the level can give.
+  /// Records a finished run: per mission slot the best star ever stored is kept, also for slots a shorter
+  /// run lacks, and only gains over it reach the season's stars, so replays never add more than the level
+  /// can give.
   void UpdateUserRampLevelData(std::int32_t seasonID, std::int32_t levelID, const UserLevelData& data);
   // The season accessors below answer 0 and change nothing for a season without a record.
   std::int32_t GetHighestRampSeasonLevel(std::int32_t seasonID);

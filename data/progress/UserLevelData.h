@@ -2,6 +2,7 @@
 // in; the store keeps the best per slot.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,14 @@ struct UserLevelData {
   std::int32_t levelID = 0;
   UserLevelDataMainMission mainMission;
   std::vector<UserLevelDataSubMission> subMissions;
+
+  /// Brings every star into its range: an edited save may hold any int32 there.
+  void ClampStars() {
+    mainMission.missionStar = std::clamp(mainMission.missionStar, 0, UserLevelDataMainMission::kMostStars);
+    for (UserLevelDataSubMission& sub : subMissions) {
+      sub.missionStar = std::clamp(sub.missionStar, 0, UserLevelDataSubMission::kMostStars);
+    }
+  }
 };
 STUNTLINE_RECORD(UserLevelData, "UserLevelData", levelID, mainMission, subMissions)
 

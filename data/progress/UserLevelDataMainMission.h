@@ -11,7 +11,9 @@ namespace Base::Brimwood {
 struct UserLevelDataMainMission {
   /// The enumerator name of the catalogue mission type ("Time").
   std::string missionType;
-  /// 0 to 3.
+  static constexpr std::int32_t kMostStars = 3;
+
+  /// 0 to kMostStars.
   std::int32_t missionStar = 0;
 };
 STUNTLINE_RECORD(UserLevelDataMainMission, "UserLevelDataMainMission", missionType, missionStar)

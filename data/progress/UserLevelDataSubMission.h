@@ -11,6 +11,8 @@ namespace Base::Brimwood {
 struct UserLevelDataSubMission {
   /// The enumerator name of the catalogue sub-mission type ("NitroPickup").
   std::string missionType;
+  static constexpr std::int32_t kMostStars = 1;
+
   /// 1 when fulfilled, else 0.
   std::int32_t missionStar = 0;
 };

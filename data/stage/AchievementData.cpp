@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Saturating.h"
 #include "data/items/LevelData.h"
 
 namespace Base {
@@ -31,7 +32,7 @@ std::optional<Reward> AchievementData::Claim() {
   if (!canClaimp()) return std::nullopt;
   Reward paid = reward();
   process(process() - processComplete());
-  _level = level() + 1;
+  _level = Saturating::Add(level(), 1);
   return paid;
 }
 

@@ -2,20 +2,23 @@
 
 #include <numeric>
 
+#include "core/Saturating.h"
 #include "engine/log/Debug.h"
 
 namespace Base {
 
 std::int32_t VehicleBase::totalUpgradeLevel() const {
   if (_upgradeList.empty()) return 1;
-  return std::accumulate(_upgradeList.begin(), _upgradeList.end(), 0,
-                         [](std::int32_t sum, const UpgradeItem& u) { return sum + u.currentLevel(); });
+  return std::accumulate(
+      _upgradeList.begin(), _upgradeList.end(), 0,
+      [](std::int32_t sum, const UpgradeItem& u) { return Saturating::Add(sum, u.currentLevel()); });
 }
 
 std::int32_t VehicleBase::totalMaxUpgradeLevel() const {
   if (_upgradeList.empty()) return 1;
-  return std::accumulate(_upgradeList.begin(), _upgradeList.end(), 0,
-                         [](std::int32_t sum, const UpgradeItem& u) { return sum + u.maxLevel; });
+  return std::accumulate(
+      _upgradeList.begin(), _upgradeList.end(), 0,
+      [](std::int32_t sum, const UpgradeItem& u) { return Saturating::Add(sum, u.maxLevel); });
 }
 
 UpgradeItem* VehicleBase::Stat(const char* id) {

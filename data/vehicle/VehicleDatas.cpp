@@ -98,7 +98,7 @@ void VehicleDatas::StoreSuggestions(const std::string& first, const std::string&
   _newVehicleUnlocked_01 = second;
   engine::Prefs::SetString(kSuggestionKey00, first);
   engine::Prefs::SetString(kSuggestionKey01, second);
-  engine::Prefs::Save();
+  (void)engine::Prefs::Save();  // a failure is logged, and the change goes out with the next save
 }
 
 void VehicleDatas::SetSuggestionUnlock() {

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "engine/log/Debug.h"
+
 namespace engine::record {
 namespace {
 
@@ -13,10 +17,29 @@ std::string Shown(const std::string& text) {
   return text.size() > kShown ? out + "..." : out;
 }
 
+// The kind of a value as a log line names it; a float that is no number is named for what it is.
+std::string Kind(const nlohmann::json& value) {
+  if (value.is_number_float()) {
+    const double v = value.get<double>();
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-infinity" : "infinity";
+  }
+  return value.type_name();
+}
+
 }  // namespace
 
 RecordError Mismatch(std::string_view expected, const nlohmann::json& found) {
-  return RecordError(fmt::format("expected {}, found {}", expected, found.type_name()));
+  return RecordError(fmt::format("expected {}, found {}", expected, Kind(found)));
+}
+
+bool IsNotANumber(const nlohmann::json& value) {
+  return value.is_null() || (value.is_number_float() && !std::isfinite(value.get<double>()));
+}
+
+void LogNotANumber(const nlohmann::json& record, std::string_view name, const nlohmann::json& value) {
+  Debug::LogWarning(fmt::format("Record \"{}\": {} holds {}, not a number; it keeps its default",
+                                Shown(record.value(kTypeKey, std::string())), name, Kind(value)));
 }
 
 void ExpectRecord(const nlohmann::json& value, std::string_view typeName) {

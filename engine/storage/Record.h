@@ -50,6 +50,11 @@ struct IsReference<std::optional<T>> : std::true_type {
 RecordError Mismatch(std::string_view expected, const nlohmann::json& found);
 /// Throws unless `value` is an object tagged `typeName`.
 void ExpectRecord(const nlohmann::json& value, std::string_view typeName);
+/// Whether `value` stands where a number was: null (JSON's spelling of NaN and infinities), NaN or an
+/// infinity.
+bool IsNotANumber(const nlohmann::json& value);
+/// Logs that the field `name` of `record` held `value`, no number, and keeps its default.
+void LogNotANumber(const nlohmann::json& record, std::string_view name, const nlohmann::json& value);
 
 /// Runs `read`, adding `step` to the path of any damage it reports.
 template <class F>
@@ -141,14 +146,10 @@ void ReadInteger(const nlohmann::json& value, T& out) {
 
 template <class T>
 void ReadFloat(const nlohmann::json& value, T& out) {
-  // JSON has no NaN or infinity; nlohmann writes them as null.
-  if (value.is_null()) {
-    out = std::numeric_limits<T>::quiet_NaN();
-    return;
-  }
   if (!value.is_number()) throw Mismatch("a number", value);
   double v = value.get<double>();
-  if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) {
+  if (!std::isfinite(v)) throw Mismatch("a finite number", value);
+  if (std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) {
     throw RecordError("number out of range: " + value.dump());
   }
   out = static_cast<T>(v);
@@ -206,10 +207,18 @@ void ReadValue(const nlohmann::json& value, T& out) {
 }
 
 /// Reads the field `name` of `record` into `out` when present; an absent field keeps its default.
+/// A float field that lost its number keeps its default, logged: NaN would slip past every "<= 0" guard,
+/// and refusing the whole record would cost the player everything else in it.
 template <class T>
 void ReadField(const nlohmann::json& record, const char* name, T& out) {
   auto it = record.find(name);
   if (it == record.end()) return;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (IsNotANumber(*it)) {
+      LogNotANumber(record, name, *it);
+      return;
+    }
+  }
   Within(name, [&] { ReadValue(*it, out); });
 }
 
@@ -224,9 +233,10 @@ void ReadField(const nlohmann::json& record, const char* name, T& out) {
 //   STUNTLINE_RECORD_DERIVED(SportWheel, Wheel, "SportWheel", grip)
 //
 // Reading is strict about shapes: a present field of another kind is damage (RecordError), an absent field
-// keeps its default, an unknown field is ignored. References (`std::shared_ptr`, `std::optional`) are written
-// as null or as the value they hold, always of their static type: the reader never makes a type the data
-// names. Enums are written as their underlying integer.
+// keeps its default, an unknown field is ignored; a float field holding null, NaN or an infinity keeps its
+// default too, with a warning. References (`std::shared_ptr`, `std::optional`) are written as null or as the
+// value they hold, always of their static type: the reader never makes a type the data names. Enums are
+// written as their underlying integer.
 
 // Applies `macro` to each further argument; rescanned enough times for up to 342 fields.
 #define STUNTLINE_FOR_EACH(macro, ...) \

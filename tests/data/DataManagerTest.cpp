@@ -2,7 +2,9 @@
 // play counters.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "core/GameStateManager.h"
 #include "data/profile/DataManager.h"
@@ -112,6 +114,32 @@ TEST_F(DataManagerTest, GameStatesCountPlaysWinsAndCompletions) {
   EXPECT_EQ(DataManager::UserData->totalWin, 1);
   EXPECT_EQ(DataManager::UserData->totalComplete, 2);
   EXPECT_EQ(levelUps, (std::vector<std::pair<int, std::string>>{{1, "car_0"}, {2, "car_0"}}));
+}
+
+// Counters read back from an edited save may already sit at their limits; counting on stops there.
+TEST_F(DataManagerTest, CountersAndTheDebugGrantStopAtTheirLimits) {
+  constexpr auto kMax32 = std::numeric_limits<std::int32_t>::max();
+  constexpr auto kMax64 = std::numeric_limits<std::int64_t>::max();
+  engine::CreateGameObject("GameStateManager").AddComponent<GameStateManager>();
+  DataManager& manager = Launch(1);
+  UserData& user = *DataManager::UserData;
+  user.totalWin = user.totalComplete = kMax32;
+  user._totalPlay = kMax64;
+  user._totalSoftCurrency = kMax32 - 5;
+  user._totalHardCurrency = kMax32;
+  std::vector<int> levelUps;
+  engine::ScopedConnection sub =
+      DataManager::OnLevelUp.Add([&](int total, const std::string&) { levelUps.push_back(total); });
+  GameStateManager::Ready();
+  GameStateManager::Play();
+  GameStateManager::Complete();
+  manager.UnlockAll();
+  EXPECT_EQ(user.totalWin, kMax32);
+  EXPECT_EQ(user.totalComplete, kMax32);
+  EXPECT_EQ(user.totalPlay(), kMax64);
+  EXPECT_EQ(levelUps, std::vector<int>{kMax32});
+  EXPECT_EQ(user.totalSoftCurrency(), kMax32);
+  EXPECT_EQ(user.totalHardCurrency(), kMax32);
 }
 
 }  // namespace

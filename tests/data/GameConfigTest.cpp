@@ -2,10 +2,17 @@
 // writes refuse values of 0 or less.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/config/GameConfig.h"
+#include "engine/log/LogCapture.h"
+#include "engine/storage/RecordFile.h"
 
 namespace Base {
 namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST(GameConfigTest, NewRecordReadsTheBuiltInDefaults) {
   GameConfig c;
@@ -69,6 +76,43 @@ TEST(GameConfigTest, GuardedWritesStoreOnlyPositiveValues) {
   EXPECT_FLOAT_EQ(c._rewardLevelScale, 0.05f);
   c.rewardByAd(700);
   EXPECT_EQ(c.rewardByAd(), 700);
+}
+
+// NaN passes every "<= 0" test and a rewarded video would pay floor(NaN) coins: a guard replaces NaN and
+// both infinities like any other unusable value, and a guarded write refuses them.
+TEST(GameConfigTest, GuardsReplaceNaNAndInfinities) {
+  for (float hostile : {kNaN, kInf, -kInf}) {
+    SCOPED_TRACE(hostile);
+    GameConfig c;
+    c._rewardLevelScale = hostile;
+    c._carPriceRepairScale = hostile;
+    EXPECT_EQ(c.rewardLevelScale(), 0.05f);
+    EXPECT_EQ(c._rewardLevelScale, 0.05f) << "kept repaired";
+    EXPECT_EQ(c.carPriceRepairScale(), 0.1f);
+    EXPECT_EQ(c._carPriceRepairScale, 0.1f) << "kept repaired";
+    c.rewardLevelScale(hostile);
+    EXPECT_EQ(c._rewardLevelScale, 0.05f) << "a guarded write refuses it";
+  }
+}
+
+// A null in the binary save is how an edited file spells "no number"; the field reads as its default.
+TEST(GameConfigTest, NullStoredInTheSaveReadsAsTheDefault) {
+  nlohmann::json document = engine::record::ToJson(GameConfig{});
+  document["_rewardLevelScale"] = nullptr;
+  document["_timePlayToShowAd"] = std::numeric_limits<double>::quiet_NaN();
+  document["_rewardByAd"] = 700;
+  std::string bytes;
+  nlohmann::json::to_cbor(document, bytes);
+  engine::LogCapture log;
+
+  std::optional<GameConfig> read = engine::RecordFile::Decode<GameConfig>(bytes, "game.gd");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->_rewardLevelScale, 0.05f);
+  EXPECT_EQ(read->rewardLevelScale(), 0.05f);
+  EXPECT_EQ(read->timePlayToShowAd(), 15);
+  EXPECT_EQ(read->rewardByAd(), 700) << "the rest of the record is kept";
+  EXPECT_TRUE(log.Contains(
+      "Record \"GameConfig\": _rewardLevelScale holds null, not a number; it keeps its default"));
 }
 
 }  // namespace

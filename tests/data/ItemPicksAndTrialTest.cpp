@@ -125,6 +125,20 @@ TEST_F(ItemTrialTest, TrialEndIsKeptInThePreferencesUnderTheItemId) {
   EXPECT_EQ(ItemData::ToTicks(wheel.timeTrial()), 638'000'000'000'000'000) << "number style with separators";
 }
 
+// A trial end edited to the limits of int64 reads as the earliest or latest moment, without overflow.
+TEST_F(ItemTrialTest, TrialEndsAtTheLimitsReadWithoutOverflow) {
+  Pick past;
+  past.id = "car_4";
+  engine::Prefs::SetString("car_4", "-9223372036854775808");
+  EXPECT_FALSE(past.isTrial());
+  EXPECT_EQ(past._timeTrial, INT64_MIN);
+  Pick future;
+  future._timeTrial = INT64_MAX;
+  EXPECT_TRUE(future.isTrial());
+  EXPECT_EQ(ItemData::ToTicks(engine::DateTime::max()), INT64_MAX);
+  EXPECT_EQ(ItemData::ToTicks(engine::DateTime::min()), INT64_MIN);
+}
+
 TEST(ItemNumberTest, TrialTicksParseInNumberStyle) {
   const std::pair<const char*, std::int64_t> cases[] = {
       {"0", 0},

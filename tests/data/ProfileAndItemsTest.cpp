@@ -1,6 +1,10 @@
 // Profile setters and the item collection rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "data/items/ItemDatas.h"
 #include "data/items/UpgradeItem.h"
 #include "data/profile/UserData.h"
@@ -8,6 +12,11 @@
 
 namespace Base {
 namespace {
+
+using I32 = std::numeric_limits<std::int32_t>;
+using I64 = std::numeric_limits<std::int64_t>;
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST(ProfileTest, CurrencySetterCountsSpendingAndReportsTheChange) {
   UserData user;
@@ -83,6 +92,63 @@ TEST(ItemDatasTest, IdsComeFromNamesBeforeTheTrim) {
   EXPECT_EQ(c.list[0].id, "_red_car_2_");
 }
 
+// A balance edited to the limits must still move by a well-defined amount: the difference and the running
+// totals stop at the largest int32 instead of overflowing.
+TEST(ProfileTest, CurrencySetterSaturatesAtTheLimits) {
+  struct Case {
+    std::int32_t balance;
+    std::int32_t value;
+    std::int32_t totals;  // spent and earned before the change
+    std::int32_t difference;
+    std::int32_t spend;
+    std::int32_t earn;
+  };
+  const Case cases[] = {
+      {I32::max(), I32::min(), 5, I32::max(), I32::max(), 5},
+      {I32::min(), I32::max(), 5, I32::max(), 5, I32::max()},
+      {-5, I32::max(), 0, I32::max(), 0, I32::max()},
+      {10, -20, I32::max() - 10, 30, I32::max(), I32::max() - 10},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.balance << " to " << k.value);
+    UserData user;
+    user._totalSoftCurrency = k.balance;
+    user._totalSoftSpend = user._totalSoftEarn = k.totals;
+    std::vector<std::pair<int, int>> changes;
+    engine::ScopedConnection sub = UserDataBase::OnSoftCurrencyChanged.Add([&](int d, int n) {
+      changes.push_back({d, n});
+    });
+    user.totalSoftCurrency(k.value);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{k.difference, k.value}}));
+    EXPECT_EQ(user._totalSoftSpend, k.spend);
+    EXPECT_EQ(user._totalSoftEarn, k.earn);
+  }
+}
+
+TEST(ProfileTest, AdTotalStopsAtTheLargestCount) {
+  UserData user;
+  user._adInterstitial = I64::max();
+  user._adRewarded = 3;
+  EXPECT_EQ(user.adTotal(), I64::max());
+}
+
+TEST(ProfileTest, RatingPointsRepairNaNAndInfinities) {
+  for (float hostile : {kNaN, kInf, -kInf}) {
+    SCOPED_TRACE(hostile);
+    UserData user;
+    user._winPoint = hostile;
+    user._losePoint = hostile;
+    EXPECT_EQ(user.winPoint(), 0.1f);
+    EXPECT_EQ(user.losePoint(), -1.0f);
+    user.levelPoint(hostile);
+    EXPECT_EQ(user.levelPoint(), 0) << "the rating setter stores 0 for what is no usable rating";
+    user._levelPoint = hostile;
+    user.winStreak(I32::max());
+    user.SetLevelPoint();
+    EXPECT_TRUE(std::isfinite(user.levelPoint()));
+  }
+}
+
 TEST(ItemDatasTest, UpgradeAndPlayerLevelDefaults) {
   UpgradeItem u;
   EXPECT_EQ(u.price(), 1000);
@@ -97,6 +163,32 @@ TEST(ItemDatasTest, UpgradeAndPlayerLevelDefaults) {
   level.LevelUp();
   EXPECT_FLOAT_EQ(level.process(), 500);
   EXPECT_EQ(level.level(), 2);
+}
+
+// Upgrade levels and the player level come back from the save; at the limits the arithmetic saturates.
+TEST(ItemDatasTest, UpgradeAndPlayerLevelArithmeticSaturatesAtTheLimits) {
+  struct Case {
+    std::int32_t level;
+    float priceScale;
+    std::int32_t price;
+  };
+  for (const Case& k : {Case{I32::max(), 1, I32::max()}, Case{5, 1e30f, I32::max()},
+                        Case{5, -1e30f, I32::min()}, Case{5, kNaN, 0}}) {
+    UpgradeItem u;
+    u._currentLevel = k.level;
+    u.priceScale = k.priceScale;
+    EXPECT_EQ(u.price(), k.price) << k.level << " at scale " << k.priceScale;
+    EXPECT_TRUE(std::isfinite(u.nextValue()));
+  }
+
+  LevelData level;
+  level.processStep = I32::max();
+  level._level = 3;
+  EXPECT_TRUE(std::isfinite(level.processComplete()));
+  EXPECT_GT(level.processComplete(), static_cast<float>(I32::max()));
+  level = LevelData{._process = 5, ._level = I32::max(), .levelMax = I32::max(), .processBase = 1};
+  level.LevelUp();
+  EXPECT_EQ(level.level(), I32::max());
 }
 
 TEST(ItemDatasTest, WheelPricesFollowTheVideoCoinLevelPattern) {

@@ -2,7 +2,10 @@
 // recovery from a damaged save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "core/Constant.h"
 #include "data/catalogue/GameDataManager.h"
@@ -31,6 +34,35 @@ class UserDataManagerTest : public testing_support::EngineFixture {
     engine::DestroyImmediate(store().gameObject());
     engine::SaveStore::Close();
     return store()._userData;
+  }
+
+  /// Ends the running store, as quitting would: the next store() is the next launch.
+  void Quit() {
+    if (UserDataManager* live = UserDataManager::instance.get()) engine::DestroyImmediate(live->gameObject());
+    engine::SaveStore::Close();
+  }
+
+  /// An empty data folder holding a player's two last saves: 300 coins in the main file, 250 in its `.bak`,
+  /// the main file then overwritten with `damage`.
+  void SaveTwoBalancesThenDamage(const std::string& damage) {
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir().path()))
+      std::filesystem::remove_all(entry.path());
+    store().UpdateUserCoin(250);
+    store().UpdateUserCoin(50);
+    Quit();
+    std::ofstream(engine::SaveStore::Path(), std::ios::trunc) << damage;
+  }
+
+  /// The contents of every `.corrupt-` copy kept beside the save file.
+  std::vector<std::string> KeptCopies() const {
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir().path())) {
+      if (!entry.path().filename().string().starts_with("save.json.corrupt-")) continue;
+      std::ifstream in(entry.path());
+      kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return kept;
   }
 
   static UserLevelData Run(int main, std::vector<int> subs) {
@@ -177,13 +209,93 @@ TEST_F(UserDataManagerTest, StarsCountOnlyGainsOverTheBestEverStored) {
   EXPECT_EQ(Relaunch().rampSeason[0].totalStar, 5);
 }
 
-TEST_F(UserDataManagerTest, SubMissionListsOfAnotherLengthAreResizedToTheRun) {
-  store().UpdateUserRampLevelData(0, 4, Run(1, {1}));
-  store().UpdateUserRampLevelData(0, 4, Run(1, {1, 1}));
-  EXPECT_EQ(store().GetUserRampSeasonTotalStar(0), 3) << "the missing stored slot reads as 0";
-  store().UpdateUserRampLevelData(0, 4, Run(1, {1}));
-  EXPECT_EQ(store().GetUserRampLevelData(0, 4)->subMissions.size(), 1u);
-  EXPECT_EQ(store().GetUserRampSeasonTotalStar(0), 3);
+// A save from an older catalogue may hold another number of slots: a missing slot counts as 0, and a run
+// with fewer slots leaves the bests of the others stored, so they are not counted again when they return.
+TEST_F(UserDataManagerTest, SubMissionBestsSurviveAListOfAnotherLength) {
+  struct Case {
+    std::vector<int> subs;
+    int total;
+  };
+  for (const Case& run : {Case{{1}, 2}, Case{{1, 1}, 3}, Case{{0}, 3}, Case{{1, 1}, 3}, Case{{}, 3}}) {
+    store().UpdateUserRampLevelData(0, 4, Run(1, run.subs));
+    EXPECT_EQ(store().GetUserRampSeasonTotalStar(0), run.total) << run.subs.size() << " slots";
+  }
+  const UserLevelData& stored = *store().GetUserRampLevelData(0, 4);
+  ASSERT_EQ(stored.subMissions.size(), 2u);
+  EXPECT_EQ(stored.subMissions[0].missionStar, 1);
+  EXPECT_EQ(stored.subMissions[1].missionStar, 1);
+}
+
+// An edited save may hold any int32 where a star belongs: stored stars are held to their ranges when read,
+// so a gain is never computed from a negative best and no season counts more than 5 stars a level.
+TEST_F(UserDataManagerTest, StoredStarsAreHeldToTheirRanges) {
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr int kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    int storedMain;
+    int storedSub;
+    int gain;  // of a run with 3 main stars and its one sub-mission
+  };
+  for (const Case& k :
+       {Case{-5, -1, 4}, Case{kMin, kMin, 4}, Case{99, 7, 0}, Case{kMax, kMax, 0}, Case{2, 0, 2}}) {
+    SCOPED_TRACE(testing::Message() << k.storedMain << ", " << k.storedSub);
+    UserRampSeasonData& season = store()._userData.rampSeason[0];
+    season.totalStar = 10;
+    season.levels = {Run(k.storedMain, {k.storedSub})};
+    store().UpdateUserRampLevelData(0, 4, Run(3, {1}));
+    EXPECT_EQ(store().GetUserRampSeasonTotalStar(0), 10 + k.gain);
+    const UserLevelData& stored = *store().GetUserRampLevelData(0, 4);
+    EXPECT_EQ(stored.mainMission.missionStar, 3);
+    EXPECT_EQ(stored.subMissions[0].missionStar, 1);
+  }
+
+  const int seasonMost = catalogue().GetRampSeasonTotalStar(0);
+  ASSERT_EQ(seasonMost, 5 * static_cast<int>(catalogue().GetRampSeasonLevels(0).size()));
+  store().UpdateUserRampSeasonUnlockAmount(1, -catalogue().GetRampSeasonUnlockPrice(1));
+  struct Total {
+    int stored;
+    int read;
+  };
+  for (const Total& k :
+       {Total{kMax, seasonMost}, Total{seasonMost + 1, seasonMost}, Total{kMin, 0}, Total{-3, 0}}) {
+    store()._userData.rampSeason[0].totalStar = k.stored;
+    store()._userData.rampSeason[1].totalStar = kMax;
+    EXPECT_EQ(store().GetUserRampSeasonTotalStar(0), k.read) << k.stored;
+    EXPECT_EQ(store().GetTotalAllRampSeasonStar(), k.read + catalogue().GetRampSeasonTotalStar(1))
+        << k.stored;
+    store().UpdateUserRampSeasonTotalStar(0, 1);
+    EXPECT_EQ(store().GetUserRampSeasonTotalStar(0), std::min(k.read + 1, seasonMost)) << k.stored;
+  }
+}
+
+// Coins near the int32 limits, as an edited save or the debug shortcut leaves them, stop at the limit.
+TEST_F(UserDataManagerTest, CoinsAndUnlockCountersStopAtTheLimits) {
+  constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr int kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    int coins;
+    int change;
+    int balance;
+  };
+  for (const Case& k : {Case{kMax - 5, 999999, kMax}, Case{kMin, -1, kMin}, Case{kMax, kMin, -1}}) {
+    store()._userData.coin = k.coins;
+    std::vector<std::pair<int, int>> changes;
+    engine::ScopedConnection sub = UserDataManager::OnCoinChanged.Add([&](int o, int n) {
+      changes.push_back({o, n});
+    });
+    store().UpdateUserCoin(k.change);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{k.coins, k.balance}}));
+  }
+  EXPECT_EQ(Relaunch().coin, -1);
+
+  store()._userData.cars.push_back({});
+  store()._userData.cars.back().id = 3;
+  store()._userData.cars.back().currentUnlockAmount = kMin;
+  store().UpdateUserItemCurrentUnlockAmount(Car(3), -1);
+  EXPECT_EQ(store().GetUserItemData(ItemType::Car, 3)->currentUnlockAmount, kMin);
+  EXPECT_TRUE(store().IsItemUnlocked(Car(3)));
+  store().UpdateUserItemCurrentUnlockAmount(Car(3), kMax);
+  EXPECT_EQ(store().GetUserItemData(ItemType::Car, 3)->currentUnlockAmount, -1);
 }
 
 TEST_F(UserDataManagerTest, SeasonTotalsAndLockedSeasons) {
@@ -224,6 +336,61 @@ TEST_F(UserDataManagerTest, RecordDamagedBeyondTheBackupIsKeptBesideTheFreshOne)
   std::ifstream in(kept);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"user_data\": tru");
   EXPECT_TRUE(log().ContainsFragment("cannot be read; kept as"));
+}
+
+// Damage the bytes show (not JSON, an empty file) and damage only the record shows (a value that does not
+// convert, a file wiped to `{}` or holding other keys) all read the `.bak` copy.
+const char* const kDamages[] = {
+    "{\"user_data\": tru", "", R"({"user_data": {"$type": "UserData", "coin": "lots"}})", "{}",
+    R"({"RateCount": 3})",
+};
+
+TEST_F(UserDataManagerTest, DamagedFileIsReadFromTheBackupAndKeptAside) {
+  for (const char* damage : kDamages) {
+    SCOPED_TRACE(damage);
+    SaveTwoBalancesThenDamage(damage);
+    EXPECT_EQ(store().GetUserCoin(), 250);
+    EXPECT_EQ(KeptCopies(), std::vector<std::string>{damage});
+    EXPECT_EQ(Relaunch().coin, 250);
+  }
+}
+
+TEST_F(UserDataManagerTest, CrashAtAnyStepOfTheSaveAfterAFallbackKeepsTheProgress) {
+  for (const char* damage : kDamages) {
+    for (engine::AtomicFile::CrashPoint point :
+         {engine::AtomicFile::CrashPoint::AfterSweep, engine::AtomicFile::CrashPoint::AfterTempWrite,
+          engine::AtomicFile::CrashPoint::AfterBackup, engine::AtomicFile::CrashPoint::AfterRename}) {
+      SCOPED_TRACE(testing::Message() << damage << " / step " << static_cast<int>(point));
+      SaveTwoBalancesThenDamage(damage);
+      engine::AtomicFile::SimulateCrashForTests(point);
+      EXPECT_EQ(store().GetUserCoin(), 250);  // the load saves at once, and dies in that save
+
+      EXPECT_EQ(Relaunch().coin, 250);
+      EXPECT_EQ(Relaunch().coin, 250) << "the save after the restart completed";
+    }
+  }
+}
+
+TEST_F(UserDataManagerTest, RecordTheGameRemovedIsNotRestoredFromTheBackup) {
+  store().UpdateUserCoin(250);
+  store().UpdateUserCoin(50);
+  ASSERT_TRUE(engine::SaveStore::DeleteKey(std::string(Constant::USER_DATA_KEY)));
+  Quit();
+  log().Clear();
+
+  EXPECT_EQ(store().GetUserCoin(), 0);
+  EXPECT_FALSE(log().ContainsFragment("restored"));
+}
+
+TEST_F(UserDataManagerTest, FailedSaveIsLoggedAndGoesOutWithTheNextSave) {
+  const std::filesystem::path blocker = engine::AtomicFile::BackupPath(engine::SaveStore::Path()) / "inside";
+  std::filesystem::create_directories(blocker);  // the write cannot replace the backup
+  store().UpdateUserCoin(5);
+  EXPECT_TRUE(log().ContainsFragment("[UserDataManager] user_data not saved"));
+
+  std::filesystem::remove_all(blocker.parent_path());
+  store().UpdateUserCoin(1);
+  EXPECT_EQ(Relaunch().coin, 6);
 }
 
 }  // namespace

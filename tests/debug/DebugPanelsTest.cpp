@@ -1,6 +1,11 @@
 // The debug panels: the repair indicator's flash and buttons, the driving-preset drop-down and the test car.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
+#include "data/progress/UserDataManager.h"
+
 #include "debug/DebugMode.h"
 #include "debug/Test.h"
 #include "debug/TestController.h"
@@ -72,6 +77,17 @@ TEST_F(DebugPanelsTest, ButtonsAndDropDownActOnlyWhileTheirPanelIsEnabled) {
   EXPECT_EQ(car.preset(), 2) << "the player's car takes the preset chosen while the panel was enabled";
   EXPECT_TRUE(DebugMode::IsOn());
   engine::PlayerVehicles::SetCurrent(nullptr);
+}
+
+TEST_F(DebugPanelsTest, AddMoneyStopsAtTheLargestBalance) {
+  Brimwood::UserDataManager::loadScene = [](std::string_view) {};
+  Brimwood::UserDataManager& store = *Brimwood::UserDataManager::Instance();
+  store._userData.coin = std::numeric_limits<std::int32_t>::max() - 5;
+  TestController& panel = engine::CreateGameObject("Panel").AddComponent<TestController>();
+  panel.AddMoney();
+  panel.AddMoney();
+  EXPECT_EQ(store.GetUserCoin(), std::numeric_limits<std::int32_t>::max());
+  Brimwood::UserDataManager::loadScene = nullptr;
 }
 
 TEST_F(DebugPanelsTest, TestCarIsRegisteredControllableWithItsEngineRunningOnStart) {

@@ -36,8 +36,9 @@ STUNTLINE_RECORD_DERIVED(Vehicle, Item, "VehicleData", grip, mode)
 struct Profile {
   std::string name = "YOU";
   std::vector<int> playCounts;
+  std::vector<float> lapTimes;
 };
-STUNTLINE_RECORD(Profile, "UserData", name, playCounts)
+STUNTLINE_RECORD(Profile, "UserData", name, playCounts, lapTimes)
 
 struct Game {
   std::shared_ptr<Profile> userData;
@@ -60,7 +61,7 @@ Vehicle MakeVehicle(std::string id, int price, float grip, Mode mode) {
 
 Game MakeGame() {
   Game g;
-  g.userData = std::make_shared<Profile>(Profile{"Ada", {3, 0, 12}});
+  g.userData = std::make_shared<Profile>(Profile{"Ada", {3, 0, 12}, {}});
   g.vehicleDatas = {MakeVehicle("car_1", 0, 0.75f, Mode::Ramp), MakeVehicle("car_2", 900, 1.5f, Mode::City)};
   g.wheelDatas = {std::make_shared<Item>(Item{"wheel_1", 50, true}), nullptr};
   g.version = 2.5;
@@ -147,8 +148,12 @@ TEST_F(RecordFileTest, GraphWithListsAndNullReferencesRoundTrips) {
 TEST_F(RecordFileTest, FileWrittenAsAnotherTypeAnswersNone) {
   ASSERT_TRUE(RecordFile::Write(file, Profile{}));
   EXPECT_EQ(RecordFile::Read<Game>(file).has_value(), false);
-  EXPECT_EQ(log.Texts(), std::vector<std::string>{"RecordFile: " + file.string() +
-                                                  ": expected a \"GameData\" record, found \"UserData\""});
+  const std::vector<std::string> lines = log.Texts();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0],
+            "RecordFile: " + file.string() + ": expected a \"GameData\" record, found \"UserData\"");
+  EXPECT_TRUE(lines[1].starts_with("AtomicFile: " + file.string() + " cannot be read; kept as " +
+                                   file.string() + ".corrupt-"));
 }
 
 TEST_F(RecordFileTest, DamagedFieldAnswersNoneNamingWhere) {
@@ -175,6 +180,12 @@ TEST_F(RecordFileTest, DamagedFieldAnswersNoneNamingWhere) {
        "vehicleDatas[0].owned: expected a boolean, found number"},
       {[](Json& d) { d["userData"]["playCounts"][2] = nullptr; },
        "userData.playCounts[2]: expected an integer, found null"},
+      {[](Json& d) {
+         d["userData"]["lapTimes"] = {41.5, nullptr};
+       },
+       "userData.lapTimes[1]: expected a number, found null"},
+      {[](Json& d) { d["userData"]["lapTimes"] = {std::numeric_limits<double>::quiet_NaN()}; },
+       "userData.lapTimes[0]: expected a finite number, found NaN"},
       {[](Json& d) { d["wheelDatas"] = Json::object(); }, "wheelDatas: expected a list, found object"},
       {[](Json& d) { d["featured"] = 4; }, "featured: expected a \"ItemData\" record, found number"},
       {[](Json& d) { d["version"] = "2.5"; }, "version: expected a number, found string"},
@@ -184,6 +195,36 @@ TEST_F(RecordFileTest, DamagedFieldAnswersNoneNamingWhere) {
     log.Clear();
     EXPECT_EQ(RecordFile::Decode<Game>(EditedGame(c.edit), "game.gd").has_value(), false);
     EXPECT_EQ(log.Texts(), std::vector<std::string>{"RecordFile: game.gd: " + c.reason});
+  }
+}
+
+// JSON writes NaN and infinities as null, CBOR keeps them: either way a float field that lost its number
+// keeps its default, with a warning, and the rest of the record still reads.
+TEST_F(RecordFileTest, FloatFieldWithoutANumberKeepsItsDefault) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const std::pair<Json, const char*> cases[] = {
+      {Json(nullptr), "null"},
+      {Json(std::numeric_limits<double>::quiet_NaN()), "NaN"},
+      {Json(kInf), "infinity"},
+      {Json(-kInf), "-infinity"},
+  };
+  for (const auto& [stored, kind] : cases) {
+    SCOPED_TRACE(kind);
+    log.Clear();
+    std::optional<Game> read = RecordFile::Decode<Game>(EditedGame([&](Json& d) {
+      d["vehicleDatas"][1]["grip"] = stored;
+      d["version"] = stored;
+    }));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->vehicleDatas[1].grip, 1.0f);
+    EXPECT_EQ(read->vehicleDatas[1].price, 900);
+    EXPECT_EQ(read->vehicleDatas[0].grip, 0.75f);
+    EXPECT_EQ(read->version, 1.0);
+    EXPECT_EQ(
+        log.Texts(),
+        (std::vector<std::string>{
+            fmt::format("Record \"VehicleData\": grip holds {}, not a number; it keeps its default", kind),
+            fmt::format("Record \"GameData\": version holds {}, not a number; it keeps its default", kind)}));
   }
 }
 
