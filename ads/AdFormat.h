@@ -1,6 +1,6 @@
 // The state one full-screen format of a network integration keeps: its status, the outcome callback of
-// the show in progress and of closed plays still owed a late reward, the names of the last request, and
-// its reload limit and count.
+// the show in progress, the plays closed before their outcome that may still report one, the names of
+// the last request, and its reload limit and count.
 #pragma once
 
 #include <cstdint>
@@ -14,14 +14,28 @@ namespace Base::Ads {
 struct AdFormat {
   /// What the caller of a show hears when the ad closes before its outcome.
   enum class OnEarlyClose {
-    /// Nothing yet: a reward of that play arriving a little after the close still reaches the caller;
-    /// nothing more if none comes.
+    /// Nothing yet: a reward of that play confirmed within the late window still pays the caller; nothing
+    /// more if none comes.
     AwaitLateReward,
-    /// As AwaitLateReward, then Close when no reward came.
-    AwaitLateRewardThenClose,
-    /// The status at the close (normally Show).
+    /// Close; a reward of that play arriving later pays nothing.
+    Close,
+    /// The status at the close (normally Show); a show success of that play arriving within the late
+    /// window is still counted.
     Status,
   };
+
+  /// A play closed before its outcome, waiting for it until `until` (unscaled seconds).
+  struct ClosedPlay {
+    /// The caller still owed the outcome; empty when the caller has had its answer.
+    AdCallback callback;
+    std::string placement;
+    std::string item;
+    double until = 0;
+  };
+
+  /// How long a play closed before its outcome waits for it: networks confirm rewards late (server-side
+  /// checks take seconds).
+  static constexpr double kLateWindowSeconds = 60;
 
   explicit AdFormat(AdType formatType, OnEarlyClose earlyClose = OnEarlyClose::Status, float step = 5)
       : type(formatType), onEarlyClose(earlyClose), reloadStep(step) {}
@@ -40,8 +54,8 @@ struct AdFormat {
   /// The network's play the show in progress is, once it opened (0 before); events of other plays do
   /// not reach `pending`.
   std::uint64_t play = 0;
-  /// Callbacks of rewarded plays closed before their reward, by play; each waits a bounded time.
-  std::map<std::uint64_t, AdCallback> lateRewards;
+  /// By play; each is dropped at its first outcome or when its wait is over.
+  std::map<std::uint64_t, ClosedPlay> closedPlays;
   std::string placement = "default";
   std::string item = "default";
   bool isInit = false;

@@ -60,13 +60,11 @@ void AdmobHelper::StartService() {
   AdsManager::Log(TAG() + "Init: " +
                   StringExtend::Redact(AdsManager::SettingsAds().AdmobIds(AdsManager::platform).appId));
   if (disableMediation_) sdk->DisableMediationInitialization();
-  sdk->Initialize([this](const sdk::ads::InitializationStatus& status) {
-    OnMain([this, status] {
-      IsInit = true;
-      AdsManager::Log(TAG() + "Initialize: DONE " + status.description);
-      init_.Complete();
-    });
-  });
+  sdk->Initialize(OnMain([this](const sdk::ads::InitializationStatus& status) {
+    IsInit = true;
+    AdsManager::Log(TAG() + "Initialize: DONE " + status.description);
+    init_.Complete();
+  }));
 }
 
 bool AdmobHelper::Ready(AdType type) const {
@@ -135,13 +133,12 @@ void AdmobHelper::Load(AdFormat& format) {
   if (sdk == nullptr) return;
   SetStatus(format, AdEvent::LoadRequest);
   sdk->Load(Name(format.type), Trimmed(units.current), {},
-            [this, &format](std::shared_ptr<sdk::ads::MobileAd> ad, std::optional<std::string> error) {
-              OnMain([this, &format, ad, error] {
-                if (error) return OnAdLoadFailed(format, *error);
-                units_.at(format.type).ad = ad;
-                OnLoaded(format);
-              });
-            });
+            OnMain([this, &format](const std::shared_ptr<sdk::ads::MobileAd>& ad,
+                                   const std::optional<std::string>& error) {
+              if (error) return OnAdLoadFailed(format, *error);
+              units_.at(format.type).ad = ad;
+              OnLoaded(format);
+            }));
 }
 
 void AdmobHelper::OnLoaded(AdFormat& format) {
@@ -206,34 +203,26 @@ void AdmobHelper::Present(AdFormat& format) {
   const std::uint64_t play = format.play = ++plays_;
   sdk::ads::FullScreenContent content;
   content.opened = [] {};
-  content.failedToShow = [this, &format](const std::string& error) {
-    OnMain([this, &format, error] {
-      AdsManager::LogError(TAG() + Prefix(format.type) + " OnShowFailed Error: " +
-                           (AdsManager::IsDebug() ? error : std::string("Unknown")));
-      OnShowFailed(format);
-    });
-  };
-  content.closed = [this, &format, play] { OnMain([this, &format, play] { OnClose(format, play); }); };
-  content.paid = [this, unit](const sdk::ads::AdValue& value) {
-    OnMain([value, unit] { AdsManager::LogImpressionData(AdMediation::ADMOB, value, unit); });
-  };
+  content.failedToShow = OnMain([this, &format](const std::string& error) {
+    AdsManager::LogError(TAG() + Prefix(format.type) +
+                         " OnShowFailed Error: " + (AdsManager::IsDebug() ? error : std::string("Unknown")));
+    OnShowFailed(format);
+  });
+  content.closed = OnMain([this, &format, play] { OnClose(format, play); });
+  content.paid = OnMain([unit](const sdk::ads::AdValue& value) {
+    AdsManager::LogImpressionData(AdMediation::ADMOB, value, unit);
+  });
   std::function<void(int)> onReward;
   if (format.type == AdType::Inter) {
-    content.impressionRecorded = [this, &format, play] {
-      OnMain([this, &format, play] { OnShowSuccess(format, play, AdType::Inter); });
-    };
+    content.impressionRecorded =
+        OnMain([this, &format, play] { OnShowSuccess(format, play, AdType::Inter); });
   } else {
-    onReward = [this, &format, play](int amount) {
-      OnMain([this, &format, play, amount] {
-        AdsManager::Log(TAG() + Prefix(format.type) + " userEarnedRewardCallback: " + std::to_string(amount));
-        OnShowSuccess(format, play, AdType::Reward);
-      });
-    };
+    onReward = OnMain([this, &format, play](int amount) {
+      AdsManager::Log(TAG() + Prefix(format.type) + " userEarnedRewardCallback: " + std::to_string(amount));
+      OnShowSuccess(format, play, AdType::Reward);
+    });
   }
-  if (format.type == AdType::InterReward) {
-    RequestPause(true);
-    format.holdsPause = true;
-  }
+  if (format.type == AdType::InterReward) TakePause(format);
   units.ad->Show(std::move(content), std::move(onReward));
 }
 

@@ -23,7 +23,7 @@ namespace Base::Ads {
 
 class AdmobHelper final : public AdsBase<AdmobHelper> {
  public:
-  AdFormat rewardInter{AdType::InterReward, AdFormat::OnEarlyClose::AwaitLateRewardThenClose, 15};
+  AdFormat rewardInter{AdType::InterReward, AdFormat::OnEarlyClose::Close, 15};
   bool IsInit = false;
   bool IsInitMrecInter = false;
 

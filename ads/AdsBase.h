@@ -1,6 +1,6 @@
 // The base of every network integration: per-format status reporting and the common show start,
 // load-failure, show-failure, success and close handlers. T is the integration; it provides
-// Load(AdFormat&) and runs on the main thread (network events reach it through OnMain).
+// Load(AdFormat&) and runs on the main thread (network events reach it through OnMain handlers).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include "ads/AdFormat.h"
 #include "ads/AdMediation.h"
 #include "core/MainThreadDispatcher.h"
+#include "engine/app/Time.h"
+#include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
@@ -19,7 +21,8 @@ namespace Base::Ads {
 /// What the integrations report to the ads manager; implemented there.
 void ReportStatus(AdType type, AdEvent event, const std::string& placement, const std::string& item,
                   AdMediation mediation, const std::string& unitId);
-void RequestPause(bool pause);
+/// The ad of `type` from `mediation` takes or gives back its hold on the game pause.
+void RequestPause(AdMediation mediation, AdType type, bool pause);
 
 template <class T>
 class AdsBase : public engine::Behaviour {
@@ -44,11 +47,16 @@ class AdsBase : public engine::Behaviour {
 
   T& Self() { return static_cast<T&>(*this); }
 
-  /// Runs `action` on the main thread at the dispatcher's next drain, unless this integration is gone.
-  void OnMain(std::function<void()> action) {
-    MainThreadDispatcher::Enqueue([self = engine::Ref<T>(&Self()), action = std::move(action)] {
-      if (self) action();
-    });
+  /// A handler to give a network for `action`. Called on any thread, even after this integration is
+  /// gone, it only queues the action (with the event's arguments) for the dispatcher's next drain, where
+  /// it runs while the integration lives. Build it on the main thread: so is the handle it checks.
+  template <class Action>
+  auto OnMain(Action action) {
+    return [self = engine::Ref<T>(&Self()), action = std::move(action)](const auto&... args) {
+      MainThreadDispatcher::Enqueue([self, action, args...] {
+        if (self) action(args...);
+      });
+    };
   }
 
   /// A show refused while another of the same format is in progress: the caller hears it, the show in
@@ -75,8 +83,7 @@ class AdsBase : public engine::Behaviour {
     // Real time: a game the player paused must not hold the ad back.
     co_await engine::WaitForSecondsRealtime{0.25f};
     format.reloadCount = 0;
-    RequestPause(true);
-    format.holdsPause = true;
+    TakePause(format);
   }
 
   /// The network opened play `play` of the show in progress; for networks whose events name their play.
@@ -84,9 +91,14 @@ class AdsBase : public engine::Behaviour {
     if (format.showing && format.play == 0) format.play = play;
   }
 
+  void TakePause(AdFormat& format) {
+    if (std::exchange(format.holdsPause, true)) return;
+    RequestPause(mediation, format.type, true);
+  }
+
   void ReleasePause(AdFormat& format) {
     if (!std::exchange(format.holdsPause, false)) return;
-    RequestPause(false);
+    RequestPause(mediation, format.type, false);
   }
 
   void OnLoadFailed(AdFormat& format) {
@@ -107,26 +119,38 @@ class AdsBase : public engine::Behaviour {
   }
 
   /// The reward of play `play`, or an interstitial's show success; heard as (ShowSuccess, `outcomeType`).
-  /// A reward after an early close pays the caller of that play without disturbing the format's status.
+  /// For a play closed before it, within the late window, it is counted (and a rewarded video's caller
+  /// paid) without disturbing the format's status; otherwise it pays nothing and is logged.
   void OnShowSuccess(AdFormat& format, std::uint64_t play, AdType outcomeType) {
-    if (auto late = format.lateRewards.find(play); late != format.lateRewards.end()) {
-      AdCallback callback = std::move(late->second);
-      format.lateRewards.erase(late);
-      ReportStatus(format.type, AdEvent::ShowSuccess, format.placement, format.item, mediation, "");
-      callback(AdEvent::ShowSuccess, outcomeType);
-    } else if (format.pending && format.play == play) {
+    if (format.pending && format.play == play) {
       SetStatus(format, AdEvent::ShowSuccess);
       std::exchange(format.pending, {})(AdEvent::ShowSuccess, outcomeType);
+      return;
     }
+    ForgetExpiredPlays(format);
+    auto closed = format.closedPlays.find(play);
+    if (closed == format.closedPlays.end()) {
+      engine::Debug::LogWarning(TAG() + Name(format.type) + " success of play " + std::to_string(play) +
+                                " has no show waiting for it: not paid");
+      return;
+    }
+    AdFormat::ClosedPlay late = std::move(closed->second);
+    format.closedPlays.erase(closed);
+    ReportStatus(format.type, AdEvent::ShowSuccess, late.placement, late.item, mediation, "");
+    if (late.callback) late.callback(AdEvent::ShowSuccess, outcomeType);
   }
 
   void OnClose(AdFormat& format, std::uint64_t play) {
     if (!format.showing || format.play != play) return;
-    const AdEvent heard = format.status;
+    const AdEvent heard =
+        format.onEarlyClose == AdFormat::OnEarlyClose::Close ? AdEvent::Close : format.status;
     AdCallback callback = End(format);
-    if (callback && format.onEarlyClose != AdFormat::OnEarlyClose::Status) {
-      format.lateRewards.emplace(play, std::exchange(callback, {}));
-      Invoke([this, &format, play] { ForgetLateReward(format, play); }, kLateRewardSeconds, true);
+    // A pending callback means the play closed before its outcome.
+    if (callback && format.onEarlyClose != AdFormat::OnEarlyClose::Close) {
+      ForgetExpiredPlays(format);
+      const bool owed = format.onEarlyClose == AdFormat::OnEarlyClose::AwaitLateReward;
+      format.closedPlays[play] = {owed ? std::exchange(callback, {}) : AdCallback{}, format.placement,
+                                  format.item, engine::Time::unscaledTime() + AdFormat::kLateWindowSeconds};
     }
     SetStatus(format, AdEvent::Close);
     Self().Load(format);
@@ -143,9 +167,6 @@ class AdsBase : public engine::Behaviour {
   }
 
  private:
-  /// How long a play closed before its reward waits for it (real time).
-  static constexpr float kLateRewardSeconds = 2;
-
   /// The show in progress ends: the pause is released and the callback still waiting is handed back,
   /// to be called once the format's state is final (it may start the next show).
   AdCallback End(AdFormat& format) {
@@ -155,13 +176,10 @@ class AdsBase : public engine::Behaviour {
     return std::exchange(format.pending, {});
   }
 
-  void ForgetLateReward(AdFormat& format, std::uint64_t play) {
-    auto late = format.lateRewards.find(play);
-    if (late == format.lateRewards.end()) return;
-    AdCallback callback = std::move(late->second);
-    format.lateRewards.erase(late);
-    if (format.onEarlyClose == AdFormat::OnEarlyClose::AwaitLateRewardThenClose)
-      callback(AdEvent::Close, format.type);
+  /// Closed plays whose wait is over hear nothing more.
+  static void ForgetExpiredPlays(AdFormat& format) {
+    const double now = engine::Time::unscaledTime();
+    std::erase_if(format.closedPlays, [now](const auto& entry) { return entry.second.until < now; });
   }
 };
 

@@ -33,9 +33,22 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool IsFullScreen(AdType type) {
-  return type == AdType::Inter || type == AdType::Reward || type == AdType::AppOpen ||
-         type == AdType::InterReward || type == AdType::InterOpen || type == AdType::MrecInter;
+/// The full-screen types: which run counter a ShowSuccess of each raises and whether its Close shows the
+/// closing notice. No other type counts or thanks.
+struct FullScreenType {
+  AdType type;
+  bool rewarded;
+  bool thanksOnClose;
+};
+constexpr FullScreenType kFullScreenTypes[] = {
+    {AdType::Inter, false, true},     {AdType::AppOpen, false, true}, {AdType::InterOpen, false, false},
+    {AdType::MrecInter, false, true}, {AdType::Reward, true, true},   {AdType::InterReward, true, true},
+};
+
+const FullScreenType* FullScreen(AdType type) {
+  for (const FullScreenType& row : kFullScreenTypes)
+    if (row.type == type) return &row;
+  return nullptr;
 }
 
 std::string Revenue(double value) {
@@ -94,9 +107,9 @@ void AdsManager::Start() {
 
 void AdsManager::OnDestroy() {
   if (instance.get() != this) return;
-  // The ad on screen goes with the manager: the game gets its own pause back and pacing is not held.
+  // The ads on screen go with the manager: the game gets its own pause back and pacing is not held.
   openAds_.clear();
-  pause_.GiveBack();
+  pause_.Release();
 }
 
 void AdsManager::ResetForNewRun() {
@@ -498,16 +511,16 @@ void ReportStatus(AdType type, AdEvent event, const std::string& placement, cons
   AdsManager::SetStatus(type, event, placement, item, mediation, unitId);
 }
 
-void RequestPause(bool pause) {
-  AdsManager::PauseApp(pause);
+void RequestPause(AdMediation mediation, AdType type, bool pause) {
+  AdsManager::PauseApp(pause, {mediation, type});
 }
 
-void AdsManager::PauseApp(bool pause) {
-  MainThreadDispatcher::Enqueue([pause] {
-    if (pause)
-      pause_.Take();
-    else
-      pause_.GiveBack();
+void AdsManager::PauseApp(bool pause, AdPause::Holder holder) {
+  MainThreadDispatcher::Enqueue([pause, holder] {
+    if (!pause)
+      pause_.GiveBack(holder);
+    else if (instance)
+      pause_.Take(holder);
   });
 }
 
@@ -527,7 +540,8 @@ void AdsManager::ApplyStatus(AdType type, AdEvent event, const std::string& plac
         else if (config.adUseBackupRewardInter && !admob->rewardInter.isInit)
           StartAdmobFormat(&AdmobHelper::RewardInterInit);
       }
-      if (IsFullScreen(type)) {
+      const FullScreenType* fullScreen = FullScreen(type);
+      if (fullScreen) {
         if (event == AdEvent::Show)
           openAds_.insert({mediation, type});
         else if (event == AdEvent::Close || event == AdEvent::ShowFailed ||
@@ -539,11 +553,11 @@ void AdsManager::ApplyStatus(AdType type, AdEvent event, const std::string& plac
       if (paysOrShows && (event == AdEvent::Show || event == AdEvent::ShowFailed ||
                           event == AdEvent::ShowNoInternet || event == AdEvent::ShowNotAvailable))
         ShowNotice(event);
-      if (event == AdEvent::ShowSuccess) {
+      if (event == AdEvent::ShowSuccess && fullScreen) {
         lastTimeShowAd = engine::Time::unscaledTicks();
         Base::UserData& profile = UserData();
         ++TotalSuccess;
-        if (type == AdType::Reward || type == AdType::InterReward) {
+        if (fullScreen->rewarded) {
           ++TotalRewardSuccess;
           profile.adRewarded(profile.adRewarded() + 1);
         } else {
@@ -555,7 +569,7 @@ void AdsManager::ApplyStatus(AdType type, AdEvent event, const std::string& plac
       }
       if (event == AdEvent::Close) {
         lastTimeShowAd = engine::Time::unscaledTicks();
-        if (type != AdType::InterOpen) ShowNotice(event);
+        if (fullScreen && fullScreen->thanksOnClose) ShowNotice(event);
       }
       LastAdEvent = event;
       LastAdType = type;

@@ -105,8 +105,9 @@ class AdsManager final : public engine::Behaviour {
   /// Queued to the main thread; applied there in call order.
   static void SetStatus(AdType type, AdEvent event, std::string placement, std::string item,
                         AdMediation mediation, std::string adUnitId);
-  /// Queued to the main thread: takes or gives back the ad's game pause.
-  static void PauseApp(bool pause);
+  /// Queued to the main thread: `holder` takes or gives back its hold on the game pause. Nothing is
+  /// taken once the manager is gone.
+  static void PauseApp(bool pause, AdPause::Holder holder);
   static void ShowNotice(AdEvent event);
   static void TriggerEvent(std::string_view name, bool isOn);
   static void TestInterstitial();

@@ -30,9 +30,10 @@ void IronHelper::Init(bool isDebug) {
       sdk->SetConsent(true);
     }
     sdk->ShouldTrackNetworkState(true);
-    sdk->SetImpressionDataListener([this](const sdk::ads::ImpressionData& data) {
-      OnMain([data] { AdsManager::LogImpressionData(AdMediation::IRON, data, data.adUnit); });
-    });
+    sdk->SetImpressionDataListener(OnMain([](const sdk::ads::ImpressionData& data) {
+      AdsManager::LogImpressionData(AdMediation::IRON, data, data.adUnit);
+    }));
+    impressionsHeard_ = true;
     init_.Request(*this);
   } catch (const std::exception& e) {
     AdsManager::LogError(TAG() + "Init: " + e.what());
@@ -47,16 +48,15 @@ void IronHelper::StartSdk() {
   if (sdk == nullptr) return;
   std::vector<std::string> units{"REWARDED_VIDEO", "INTERSTITIAL"};
   if (AdsManager::SettingsAds().useBanner == AdMediation::IRON) units.emplace_back("BANNER");
-  sdk->Init(appKey, units, [this] {
-    OnMain([this] {
-      init_.Complete();
-      Invoke([this] { InterInit(); }, 0.5f, true);
-      Invoke([this] { RewardInit(); }, 1.0f, true);
-      AdsManager::Log(TAG() + "Init: " + StringExtend::Redact(appKey) + " - deviceUniqueIdentifier: " +
-                      StringExtend::Redact(sdk::Services::Get().device().deviceUniqueIdentifier()) +
-                      " consentIsOn: " + std::to_string(engine::Prefs::GetInt("consentIsOn", 0)));
-    });
-  });
+  sdk->Init(appKey, units, OnMain([this] {
+              init_.Complete();
+              Invoke([this] { InterInit(); }, 0.5f, true);
+              Invoke([this] { RewardInit(); }, 1.0f, true);
+              AdsManager::Log(TAG() + "Init: " + StringExtend::Redact(appKey) +
+                              " - deviceUniqueIdentifier: " +
+                              StringExtend::Redact(sdk::Services::Get().device().deviceUniqueIdentifier()) +
+                              " consentIsOn: " + std::to_string(engine::Prefs::GetInt("consentIsOn", 0)));
+            }));
 }
 
 bool IronHelper::RewardIsReady() const {
@@ -74,32 +74,34 @@ void IronHelper::RegisterListener(AdFormat& format) {
   if (sdk == nullptr) return;
   const AdType type = format.type;
   sdk::ads::IronSourceListener& listener = type == AdType::Reward ? sdk->rewardedVideo : sdk->interstitial;
-  listener.ready = [this, &format] { OnMain([this, &format] { OnReady(format); }); };
-  listener.loadFailed = [this, &format](const sdk::ads::IronSourceError& error) {
-    OnMain([this, &format, error] {
-      AdsManager::LogError(TAG() + "OnLoadFailed " + std::to_string(error.code) + " " + error.description);
-      OnLoadFailed(format);
-    });
-  };
-  listener.completed = [this, &format, type](const sdk::ads::IronSourceAdInfo& info) {
-    OnMain([this, &format, type, play = info.showId] { OnShowSuccess(format, play, type); });
-  };
-  listener.showFailed = [this, &format](const sdk::ads::IronSourceError& error) {
-    OnMain([this, &format, error] {
-      AdsManager::LogError(TAG() + "OnShowFailed " + error.description);
-      OnShowFailed(format);
-    });
-  };
-  listener.closed = [this, &format](const sdk::ads::IronSourceAdInfo& info) {
-    OnMain([this, &format, play = info.showId] { OnClose(format, play); });
-  };
-  listener.opened = [this, &format, type](const sdk::ads::IronSourceAdInfo& info) {
-    OnMain([this, &format, type, play = info.showId] {
-      OnOpened(format, play);
-      LogNetworkEvent(type, "open");
-    });
-  };
+  listener.ready = OnMain([this, &format] { OnReady(format); });
+  listener.loadFailed = OnMain([this, &format](const sdk::ads::IronSourceError& error) {
+    AdsManager::LogError(TAG() + "OnLoadFailed " + std::to_string(error.code) + " " + error.description);
+    OnLoadFailed(format);
+  });
+  listener.completed = OnMain([this, &format, type](const sdk::ads::IronSourceAdInfo& info) {
+    OnShowSuccess(format, info.showId, type);
+  });
+  listener.showFailed = OnMain([this, &format](const sdk::ads::IronSourceError& error) {
+    AdsManager::LogError(TAG() + "OnShowFailed " + error.description);
+    OnShowFailed(format);
+  });
+  listener.closed =
+      OnMain([this, &format](const sdk::ads::IronSourceAdInfo& info) { OnClose(format, info.showId); });
+  listener.opened = OnMain([this, &format, type](const sdk::ads::IronSourceAdInfo& info) {
+    OnOpened(format, info.showId);
+    LogNetworkEvent(type, "open");
+  });
   format.isInit = true;
+}
+
+void IronHelper::OnDestroy() {
+  // The SDK keeps its listeners; none of this integration's may outlive it.
+  sdk::ads::IronSource* sdk = Sdk();
+  if (sdk == nullptr) return;
+  if (reward.isInit) sdk->rewardedVideo = {};
+  if (inter.isInit) sdk->interstitial = {};
+  if (impressionsHeard_) sdk->SetImpressionDataListener({});
 }
 
 void IronHelper::RewardInit() {

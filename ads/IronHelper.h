@@ -21,6 +21,7 @@ class IronHelper final : public AdsBase<IronHelper> {
   IronHelper() : AdsBase(AdMediation::IRON) {}
 
   void Init(bool isDebug);
+  void OnDestroy() override;
   bool RewardIsReady() const;
   bool InterIsReady() const;
   void ShowVideoRewarded(AdCallback callback, const std::string& placement, const std::string& item);
@@ -42,6 +43,8 @@ class IronHelper final : public AdsBase<IronHelper> {
   engine::Routine Show(AdFormat& format, AdCallback callback, std::string placement, std::string item);
 
   NetworkInit init_{[this] { StartSdk(); }};
+  /// The SDK's impression-data listener is this integration's.
+  bool impressionsHeard_ = false;
   void StartSdk();
 };
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <string_view>
 
 #include "data/profile/DataManager.h"
 #include "tests/ads/AdsFixture.h"
@@ -85,7 +86,8 @@ TEST_F(AdRequestsTest, EveryRequestEndsOnceWithAtMostOneSuccess) {
         const Delivery delivery = rng() % 5 == 0 ? Delivery::WorkerThread : Delivery::MainNextFrame;
         u.load.SetDelivery(delivery).Repeat(RandomLoad(rng));
         u.show.SetDelivery(delivery).Repeat(RandomShow(rng));
-        u.rewardAfterClose = rng() % 3 == 0;
+        // A rewarded interstitial closed before its reward hears Close and is owed nothing.
+        u.rewardAfterClose = std::string_view(unit) != "rinter-a" && rng() % 3 == 0;
         u.rewardDelay = Latency::Frames(static_cast<int>(rng() % 40));
       }
   };

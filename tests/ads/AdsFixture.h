@@ -8,6 +8,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/MainThreadDispatcher.h"
+#include "engine/app/Time.h"
 #include "engine/object/World.h"
 #include "services/FirebaseManager.h"
 #include "tests/support/ServicesFixture.h"
@@ -63,6 +64,41 @@ class AdsFixture : public testing_support::ServicesFixture {
     StepFrames(1);
     manager().StartCoroutine(AdsManager::DOInit(false));
     Settle(150);
+  }
+
+  /// Destroys the ads manager's object while an ironSource rewarded video and an AdMob interstitial are
+  /// on screen; their remaining events (paid impression, close, then the reward) come as `delivery` says
+  /// once the object's memory is gone. None reaches a caller, the game runs again and the ironSource SDK
+  /// keeps no listener of the gone integration.
+  void DestroyTheManagerWhileAdsPlay(sdk::Delivery delivery) {
+    Init();
+    admob().InterInit();
+    Settle(10);
+    ASSERT_TRUE(iron().RewardIsReady());
+    ASSERT_TRUE(admob().InterIsReady());
+    auto& video = ironSdk().unit("rewardedVideo");
+    video.rewardAfterClose = true;
+    for (sdk::ads::AdUnitScript* unit : {&video, &admobSdk().unit("inter-a")})
+      unit->show.SetDelivery(delivery).Repeat(sdk::Outcome::Success(sdk::Latency::UnscaledSeconds(2)));
+    Heard reward, inter;
+    iron().ShowVideoRewarded(reward.callback(), "Revive", "default");
+    admob().ShowInterstitial(inter.callback(), "GameOver", "default");
+    ASSERT_TRUE(SettleUntil([&] { return ironSdk().showing() && admobSdk().showing(); }));
+    Settle(2);  // the opens reach the integrations
+    const auto rewardHeard = reward.events;
+    const auto interHeard = inter.events;
+
+    engine::Destroy(manager().gameObject());
+    Settle(1);  // the object's memory goes at the end of the frame
+    ASSERT_FALSE(AdsManager::instance);
+    ASSERT_TRUE(SettleUntil([&] { return !ironSdk().showing() && !admobSdk().showing(); }));
+    Settle(10);
+
+    EXPECT_EQ(reward.events, rewardHeard);
+    EXPECT_EQ(inter.events, interHeard);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(ironSdk().rewardedVideo.closed);
+    EXPECT_FALSE(ironSdk().interstitial.closed);
   }
 
  private:

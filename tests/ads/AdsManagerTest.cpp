@@ -1,10 +1,13 @@
 // The ads manager: pacing, VIP, the ratio conversion, the backup route and start, names in the reports,
-// and the ad pause.
+// what each type's success and close count and show, and the ad pause.
 #include <gtest/gtest.h>
 
+#include "ads/AdNotice.h"
 #include "data/profile/DataManager.h"
 #include "debug/DebugMode.h"
 #include "engine/app/Time.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace Base::Ads {
@@ -191,6 +194,60 @@ TEST_F(AdsManagerTest, TheGameRunsAgainAtItsOwnScaleAfterAnAd) {
   EXPECT_TRUE(heard.Has(AdEvent::ShowSuccess));
   EXPECT_EQ(engine::Time::timeScale(), 0.5f);
   engine::Time::SetTimeScale(1);
+}
+
+TEST_F(AdsManagerTest, TheGameStaysFrozenUntilTheLastOfTwoFullScreenAdsCloses) {
+  // A forced interstitial opens over a rewarded video and closes first.
+  engine::AudioMixer mixer(engine());  // holds the audio pause
+  Init();
+  engine::Time::SetTimeScale(0.5f);
+  ironSdk().unit("rewardedVideo").show.Repeat(Outcome::Success(sdk::Latency::UnscaledSeconds(4)));
+  ironSdk().unit("interstitial").show.Repeat(Outcome::Success(sdk::Latency::UnscaledSeconds(1)));
+  Heard reward, inter;
+  AdsManager::ShowVideoReward(reward.callback(), "Revive", "default");
+  Settle(60);
+  AdsManager::ShowInterstitial(inter.callback(), "GameOver", "default", true);
+  ASSERT_TRUE(SettleUntil([&] { return inter.Has(AdEvent::ShowSuccess) && !iron().inter.showing; }));
+  Settle(2);
+  EXPECT_TRUE(iron().reward.showing);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(engine::AudioListener::pause());
+  ASSERT_TRUE(SettleUntil([&] { return !iron().reward.showing; }));
+  Settle(2);
+  EXPECT_TRUE(reward.Has(AdEvent::ShowSuccess));
+  EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+  EXPECT_FALSE(engine::AudioListener::pause());
+  engine::Time::SetTimeScale(1);
+}
+
+TEST_F(AdsManagerTest, OnlyTheListedTypesCountASuccessAndThankOnClose) {
+  struct Case {
+    AdType type;
+    int interSuccesses;
+    int rewardSuccesses;
+    bool thanks;
+  } cases[] = {
+      {AdType::Inter, 1, 0, true},     {AdType::AppOpen, 1, 0, true}, {AdType::InterOpen, 1, 0, false},
+      {AdType::MrecInter, 1, 0, true}, {AdType::Reward, 0, 1, true},  {AdType::InterReward, 0, 1, true},
+      {AdType::MrecOpen, 0, 0, false}, {AdType::Native, 0, 0, false}, {AdType::InGame, 0, 0, false},
+  };
+  int thanks = 0;
+  engine::ScopedConnection notices = AdNotice::OnNotice.Add([&](const std::string& text, float) {
+    if (text == "Thanks for watching video...!") ++thanks;
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Name(c.type));
+    const int inter = AdsManager::TotalInterSuccess, reward = AdsManager::TotalRewardSuccess;
+    const int total = AdsManager::TotalSuccess;
+    thanks = 0;
+    AdsManager::SetStatus(c.type, AdEvent::ShowSuccess, "default", "default", AdMediation::ADMOB, "");
+    AdsManager::SetStatus(c.type, AdEvent::Close, "default", "default", AdMediation::ADMOB, "");
+    StepFrames(1);
+    EXPECT_EQ(AdsManager::TotalInterSuccess - inter, c.interSuccesses);
+    EXPECT_EQ(AdsManager::TotalRewardSuccess - reward, c.rewardSuccesses);
+    EXPECT_EQ(AdsManager::TotalSuccess - total, c.interSuccesses + c.rewardSuccesses);
+    EXPECT_EQ(thanks, c.thanks ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -59,24 +59,118 @@ TEST_F(NetworkContractTest, AnInterstitialClosedWithoutSuccessHearsShowAtTheClos
   EXPECT_EQ(heard.events, (Events{{AdEvent::Show, AdType::Inter}, {AdEvent::Show, AdType::Inter}}));
 }
 
-TEST_F(NetworkContractTest, ARewardedInterstitialPaysALateRewardAndHearsCloseWhenNoneCame) {
+TEST_F(NetworkContractTest, ARewardedVideoRewardConfirmedWithinTheLateWindowStillPays) {
+  // Networks confirm rewards late (server-side checks); a reward later than the window pays nothing.
+  struct Case {
+    const char* name;
+    sdk::ads::AdNetwork& network;
+    const char* unit;
+    std::function<void(AdCallback)> show;
+    double rewardAfterSeconds;
+    bool paid;
+  };
+  constexpr double kWindow = AdFormat::kLateWindowSeconds;
+  static_assert(kWindow >= 60);
+  const Case cases[] = {
+      {"ironSource, within the window", ironSdk(), "rewardedVideo",
+       [this](AdCallback cb) { iron().ShowVideoRewarded(std::move(cb), "Revive", "default"); }, kWindow - 5,
+       true},
+      {"AdMob, within the window", admobSdk(), "reward-a",
+       [this](AdCallback cb) { admob().ShowVideoRewarded(std::move(cb), "Revive", "default"); }, kWindow - 5,
+       true},
+      {"ironSource, after the window", ironSdk(), "rewardedVideo",
+       [this](AdCallback cb) { iron().ShowVideoRewarded(std::move(cb), "Revive", "default"); }, kWindow + 5,
+       false},
+  };
+  Init();
+  admob().RewardInit();
+  Settle(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& unit = c.network.unit(c.unit);
+    unit.rewardAfterClose = true;
+    unit.rewardDelay = Latency::UnscaledSeconds(c.rewardAfterSeconds);
+    const int rewardsBefore = AdsManager::TotalRewardSuccess;
+    Heard heard;
+    c.show(heard.callback());
+    Settle(60);
+    StepSeconds(c.rewardAfterSeconds + 1);
+    Settle(5);
+    Events expected{{AdEvent::Show, AdType::Reward}};
+    if (c.paid) expected.emplace_back(AdEvent::ShowSuccess, AdType::Reward);
+    EXPECT_EQ(heard.events, expected);
+    EXPECT_EQ(AdsManager::TotalRewardSuccess, rewardsBefore + (c.paid ? 1 : 0));
+  }
+  EXPECT_TRUE(log().ContainsFragment("not paid"));
+}
+
+TEST_F(NetworkContractTest, ALateRewardDeliveredTwicePaysOnce) {
+  Init();
+  auto& unit = ironSdk().unit("rewardedVideo");
+  unit.rewardAfterClose = true;
+  unit.rewardDelay = Latency::UnscaledSeconds(10);
+  auto& listener = ironSdk().rewardedVideo;
+  std::vector<sdk::ads::IronSourceAdInfo> rewards;
+  listener.completed = [network = listener.completed, &rewards](const sdk::ads::IronSourceAdInfo& info) {
+    rewards.push_back(info);
+    network(info);
+  };
+  Heard heard;
+  iron().ShowVideoRewarded(heard.callback(), "Revive", "default");
+  Settle(60);
+  StepSeconds(11);
+  Settle(2);
+  ASSERT_EQ(rewards.size(), 1u);
+  const sdk::ads::IronSourceAdInfo again = rewards.front();
+  listener.completed(again);
+  Settle(2);
+  EXPECT_EQ(heard.events, (Events{{AdEvent::Show, AdType::Reward}, {AdEvent::ShowSuccess, AdType::Reward}}));
+  EXPECT_EQ(AdsManager::TotalRewardSuccess, 1);
+}
+
+TEST_F(NetworkContractTest, ARewardedInterstitialClosedBeforeItsRewardHearsCloseAtTheClose) {
+  struct Case {
+    const char* name;
+    Outcome show;
+    bool rewardAfterClose;
+  } cases[] = {
+      {"reward after the close", Outcome::Success(Latency::Frames(30)), true},
+      {"closed early", Outcome::Failure(sdk::ads::kClosedEarly, "", Latency::Frames(30)), false},
+  };
   Init();
   admob().RewardInterInit();
   Settle(5);
-  admobSdk().unit("rinter-a").rewardAfterClose = true;
-  Heard late;
-  admob().ShowRewardedInterstitial(late.callback(), "Revive", "default");
-  Settle(90);
-  StepSeconds(3);
-  EXPECT_EQ(late.events, (Events{{AdEvent::ShowSuccess, AdType::Reward}}));
+  auto& unit = admobSdk().unit("rinter-a");
+  unit.rewardDelay = Latency::Frames(30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    unit.show.Repeat(c.show);
+    unit.rewardAfterClose = c.rewardAfterClose;
+    ASSERT_TRUE(SettleUntil([&] { return admob().RewardInterIsReady(); }));
+    Heard heard;
+    admob().ShowRewardedInterstitial(heard.callback(), "Revive", "default");
+    ASSERT_TRUE(SettleUntil([&] { return admob().rewardInter.showing; }));
+    ASSERT_TRUE(SettleUntil([&] { return !admob().rewardInter.showing; }));
+    EXPECT_EQ(heard.events, (Events{{AdEvent::Close, AdType::InterReward}}));
+    Settle(60);  // a late reward pays nothing
+    EXPECT_EQ(heard.events, (Events{{AdEvent::Close, AdType::InterReward}}));
+  }
+  EXPECT_EQ(AdsManager::TotalRewardSuccess, 0);
+  EXPECT_TRUE(log().ContainsFragment("not paid"));
+}
 
-  admobSdk().unit("rinter-a").show.Repeat(Outcome::Failure(sdk::ads::kClosedEarly, ""));
-  Heard early;
-  admob().ShowRewardedInterstitial(early.callback(), "Revive", "default");
-  Settle(90);
-  EXPECT_TRUE(early.events.empty()) << "a late reward may still come";
-  StepSeconds(3);
-  EXPECT_EQ(early.events, (Events{{AdEvent::Close, AdType::InterReward}}));
+TEST_F(NetworkContractTest, AnIronSourceInterstitialSuccessAfterItsCloseIsCounted) {
+  Init();
+  auto& unit = ironSdk().unit("interstitial");
+  unit.rewardAfterClose = true;  // the show success comes after the close
+  unit.rewardDelay = Latency::Frames(20);
+  Heard heard;
+  iron().ShowInterstitial(heard.callback(), "CompleteLevel", "default");
+  ASSERT_TRUE(SettleUntil([&] { return heard.events.size() == 2; }));
+  EXPECT_EQ(AdsManager::TotalInterSuccess, 0);
+  Settle(40);
+  EXPECT_EQ(heard.events, (Events{{AdEvent::Show, AdType::Inter}, {AdEvent::Show, AdType::Inter}}));
+  EXPECT_EQ(AdsManager::TotalInterSuccess, 1);
 }
 
 TEST_F(NetworkContractTest, ALateRewardPaysTheShowItBelongsTo) {
