@@ -71,7 +71,9 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
   }
   // Activated first: a panel built inactive wakes now, and its Awake must not undo the new status.
   SetActive(true);
+  engine::Ref<UIAnim> self(this);
   SetStatus(UIAnimStatus::IsShowing);
+  if (!self) return;  // an observer destroyed the panel
   if (auto* registry = RegistryOf(navigation);
       registry != nullptr &&
       std::find(registry->begin(), registry->end(), engine::Ref<UIAnim>(this)) == registry->end()) {
@@ -82,7 +84,6 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
   if (rectTransform)
     rectTransform->SetAnchoredPosition(UIAnimManager::GetPosBy(*rectTransform, positionStart));
 
-  engine::Ref<UIAnim> self(this);
   engine::TweenHandle tween;
   if (canvasGroup) {
     engine::Tweens::Complete(canvasGroup);
@@ -108,14 +109,16 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
       .OnStart([self, onStart = std::move(actionOnShowStart)] {
         if (!self) return;
         if (onStart) onStart();
-        self->onShowStart.Invoke();
+        if (self) self->onShowStart.Invoke();
       })
+      // Any step may destroy the panel (a child, an observer or a callback closing it for good): the
+      // caller's callback still runs, the panel's own steps only while it exists.
       .OnComplete([self, onCompleted = std::move(actionOnShowCompleted)] {
         if (!self) return;
         self->ShowChilds();
-        self->SetStatus(UIAnimStatus::IsShow);
+        if (self) self->SetStatus(UIAnimStatus::IsShow);
         if (onCompleted) onCompleted();
-        self->onShowCompleted.Invoke();
+        if (self) self->onShowCompleted.Invoke();
       });
   this->actionOnHideCompleted = std::move(actionOnHideCompleted);
 }
@@ -124,12 +127,12 @@ void UIAnim::Hide(Action onCompleted, bool force) {
   if (status_ != UIAnimStatus::IsShowing && status_ != UIAnimStatus::IsShow && !force) return;
   // A running show completes (children shown, its callbacks run) before the hide takes over, so the
   // status reads IsHiding for the whole hide rather than falling back to IsShow.
-  engine::Ref<engine::Object> target =
-      canvasGroup ? engine::Ref<engine::Object>(canvasGroup) : engine::Ref<engine::Object>(rectTransform);
-  engine::Tweens::Complete(target);
-  SetStatus(UIAnimStatus::IsHiding);
-
   engine::Ref<UIAnim> self(this);
+  CompleteAnimation();
+  if (!self) return;  // the completed show's callbacks destroyed the panel
+  SetStatus(UIAnimStatus::IsHiding);
+  if (!self) return;
+
   engine::TweenHandle tween;
   if (canvasGroup) {
     engine::Ref<engine::ui::CanvasGroup> group = canvasGroup;
@@ -157,14 +160,20 @@ void UIAnim::Hide(Action onCompleted, bool force) {
       })
       .OnComplete([self, onCompleted = std::move(onCompleted)] {
         if (!self) return;
-        self->SetStatus(UIAnimStatus::IsHide);
+        // Taken first: a show started by an observer below hands in the callback for the next hide.
         Action once = std::exchange(self->actionOnHideCompleted, {});
+        self->SetStatus(UIAnimStatus::IsHide);
         if (once) once();
-        if (!self) return;
-        self->onHideCompleted.Invoke();
+        if (self) self->onHideCompleted.Invoke();
         if (onCompleted) onCompleted();
-        if (self) self->SetActive(false);
+        // A callback may have shown the panel again; putting it away would leave that show invisible.
+        if (self && self->status_ == UIAnimStatus::IsHide) self->SetActive(false);
       });
+}
+
+void UIAnim::CompleteAnimation() {
+  engine::Tweens::Complete(canvasGroup ? engine::Ref<engine::Object>(canvasGroup)
+                                       : engine::Ref<engine::Object>(rectTransform));
 }
 
 void UIAnim::CollectChildren() {

@@ -63,6 +63,8 @@ class UIAnim : public engine::Behaviour {
   /// Hides a showing or shown panel (any panel with `force`). A show still running completes first.
   void Hide(Action onCompleted = {}, bool force = false);
   void SetHide(bool force) { Hide({}, force); }
+  /// Jumps a running show or hide to its end; its completion steps run as they would have.
+  void CompleteAnimation();
   void ShowChilds();
   void HideChilds();
   void SetActive(bool active);

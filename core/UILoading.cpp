@@ -1,17 +1,30 @@
 #include "core/UILoading.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/app/Random.h"
 #include "engine/localization/Localization.h"
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Format.h"
 
 namespace Base {
 namespace {
 
 constexpr float kFillBeforeHide = 0.5f;
+
+/// The bar value is also its duration in seconds, so anything but a finite non-negative number would
+/// leave the bar unreadable or its callback waiting for good: such a value empties the bar at once.
+float UsableBarValue(float value) {
+  if (std::isfinite(value) && value >= 0) return value;
+  engine::Debug::LogWarning("[UILoading] bar value " + engine::ui::Format::Number(value, "") +
+                            " is not a progress; using 0");
+  return 0;
+}
 
 }  // namespace
 
@@ -46,9 +59,10 @@ void UILoading::AnimateBar(float value, float duration, Action onDone) {
     if (onDone) onDone();
     return;
   }
+  // A value above 1 runs on past the full bar, only to take longer.
   engine::Tweens::To([bar] { return bar ? bar->fillAmount : 0.0f; },
                      [bar](float v) {
-                       if (bar) bar->fillAmount = v;
+                       if (bar) bar->fillAmount = std::clamp(v, 0.0f, 1.0f);
                      },
                      value, duration)
       .SetUpdate(true)
@@ -70,12 +84,16 @@ void UILoading::Show(Action onDone, float value, std::string status) {
   auto process = [onDone = std::move(onDone), value, status = std::move(status)] {
     SetProcess(onDone, value, status);
   };
+  engine::Ref<UIAnim> anim = overlay->anim;
+  // Left to finish, a hide under way would put the overlay away after the callback, so the next load
+  // would run with no loading screen: it ends now and the overlay shows again.
+  if (anim && anim->status() == UIAnimStatus::IsHiding) anim->CompleteAnimation();
   // A second show while the overlay is up would be refused by the animator and leave `onDone` unrun.
-  if (!overlay->anim || overlay->anim->status() != UIAnimStatus::IsHide) {
+  if (!anim || anim->status() != UIAnimStatus::IsHide) {
     process();
     return;
   }
-  overlay->anim->Show({}, std::move(process));
+  anim->Show({}, std::move(process));
 }
 
 void UILoading::SetProcess(Action onDone, float value, std::string status) {
@@ -84,6 +102,7 @@ void UILoading::SetProcess(Action onDone, float value, std::string status) {
   engine::Tweens::Kill(overlay->imageFill);
   if (status.empty()) status = TipTrick();
   if (overlay->status) overlay->status->SetText(std::move(status));
+  value = UsableBarValue(value);
   overlay->AnimateBar(value, value, std::move(onDone));
 }
 

@@ -34,10 +34,12 @@ class UILoading : public engine::Behaviour {
   static inline int indexSprite = 0;
 
   /// Shows the overlay with an empty bar; once it is up, SetProcess(onDone, value, status). An overlay
-  /// already up (or going) skips the show and goes straight to SetProcess.
+  /// already up (or going) skips the show and goes straight to SetProcess; one still hiding is put away
+  /// at once and shown again.
   static void Show(Action onDone, float value, std::string status);
   /// Writes `status` (a tip when empty) and animates the bar to `value` over `value` seconds of unscaled
-  /// time; then runs `onDone`.
+  /// time; then runs `onDone`. The fill stays within 0–1 (3 looks full after a second and ends after
+  /// three); NaN, infinite or negative values are logged and taken as 0.
   static void SetProcess(Action onDone, float value, std::string status);
   /// Fills the bar (0.5 s unless it is full) and hides the overlay; nothing when it is hidden.
   static void Hide();

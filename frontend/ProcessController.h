@@ -21,7 +21,8 @@ class ProcessController : public engine::Behaviour {
   engine::Event<float>& OnChange() { return onChange; }
   engine::ActionList& OnComplete() { return onComplete; }
 
-  void SetMaxValue(float value) { maxValue = value; }
+  /// The setters and ChangeValue log and ignore NaN.
+  void SetMaxValue(float value);
   void ResetValue() { currentValue = maxValue; }
   /// Sets the value and announces it through ChangeValue(0).
   void SetCurrentValue(float value);
@@ -30,6 +31,10 @@ class ProcessController : public engine::Behaviour {
   virtual void Complete();
 
   void Start() override { ResetValue(); }
+
+ private:
+  /// Logs and answers true when `value` is NaN.
+  bool RejectsNaN(float value, const char* operation) const;
 };
 
 }  // namespace Brimwood::Core::Base

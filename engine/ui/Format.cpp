@@ -14,10 +14,33 @@ namespace {
 
 constexpr int kDoublePrecision = 15;
 constexpr int kFloatPrecision = 7;
+// Patterns come from the localisation tables, so a typo must not ask for a 2 GB text: alignments and
+// precisions are held to this, far beyond anything a label can show.
+constexpr int kMaxWidth = 64;
 
 void ReportOnce(const std::string& message) {
   static std::set<std::string> reported;
   if (reported.insert(message).second) Debug::LogError(message);
+}
+
+/// The integer at the start of `text` (blanks, an optional sign, digits; as atoi reads it) held to
+/// ±`limit`; `held`, when given, tells whether it had to be.
+int ReadCount(std::string_view text, int limit, bool* held = nullptr) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  bool over = false;
+  int n = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    n = n * 10 + (text[i] - '0');
+    if (n > limit) {
+      over = true;
+      n = limit;
+    }
+  }
+  if (held != nullptr) *held = over;
+  return negative ? -n : n;
 }
 
 /// A non-negative decimal 0.d1d2d3… × 10^exponent with its sign; no digits means zero.
@@ -234,7 +257,11 @@ std::string Apply(const Decimal& d, std::string_view format) {
   if (format.empty()) return General(d, 0);
   if (!standard) return Custom(d, format);
   bool hasPrecision = format.size() > 1;
-  int precision = hasPrecision ? std::atoi(std::string(format.substr(1)).c_str()) : 0;
+  bool held = false;
+  int precision = hasPrecision ? ReadCount(format.substr(1), kMaxWidth, &held) : 0;
+  if (held)
+    ReportOnce("Format: number format '" + std::string(format) + "' has a precision above " +
+               std::to_string(kMaxWidth) + "; using " + std::to_string(kMaxWidth));
   std::string zeros(static_cast<std::size_t>(hasPrecision ? precision : 2), '0');
   switch (std::toupper(static_cast<unsigned char>(format[0]))) {
     case 'F':
@@ -399,13 +426,17 @@ std::string Format::Composite(std::string_view format, std::initializer_list<Arg
     }
     int alignment = 0;
     if (std::size_t comma = item.find(','); comma != std::string_view::npos) {
-      alignment = std::atoi(std::string(item.substr(comma + 1)).c_str());
+      bool held = false;
+      alignment = ReadCount(item.substr(comma + 1), kMaxWidth, &held);
+      if (held)
+        fail("has an alignment beyond " + std::to_string(kMaxWidth) + "; using " + std::to_string(kMaxWidth));
       item = item.substr(0, comma);
     }
     bool numeric = !item.empty();
     for (char d : item) numeric = numeric && std::isdigit(static_cast<unsigned char>(d));
+    // Held to the argument count: an index past the arguments is missing however large.
     std::size_t index =
-        numeric ? static_cast<std::size_t>(std::atoi(std::string(item).c_str())) : args.size();
+        numeric ? static_cast<std::size_t>(ReadCount(item, static_cast<int>(args.size()))) : args.size();
     if (index >= args.size()) {
       fail("refers to a missing argument");
       out += format.substr(i, close - i + 1);

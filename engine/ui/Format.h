@@ -14,7 +14,9 @@
 // is ignored. Unlike .NET, ':', '.', '-', '/' and spaces need no escape ("hh:mm:ss" works).
 //
 // Composite formats are "{index[,alignment][:format]}" with "{{" and "}}" for braces.
-// A malformed pattern is logged and gives a best-effort text rather than throwing.
+// A malformed pattern is logged and gives a best-effort text rather than throwing. Patterns come from
+// data files, so alignments and standard precisions (N<n>, F<n>, D<n>, G<n>) are held to 64: a larger
+// one is logged and taken as 64.
 #pragma once
 
 #include <concepts>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,126 @@ TEST_F(UIAnimTest, ScreenDestroyedWhileShowingNoLongerHoldsBackOtherScreens) {
   StepFrames(15);
   EXPECT_EQ(next.status(), S::IsShow);
 }
+
+struct DestroyCase {
+  const char* moment;
+  /// Wires `destroy` into the panel and starts its show.
+  std::function<void(UIAnim&, const UIAnim::Action&)> wire;
+  int framesBeforeHide;  // 3: the hide completes the running show
+};
+
+std::function<void(UIAnim&, const UIAnim::Action&)> DestroyAt(S status) {
+  return [status](UIAnim& panel, const UIAnim::Action& destroy) {
+    panel.OnAnimStatusChanged.Add([status, destroy](S s) {
+      if (s == status) destroy();
+    });
+    panel.Show();
+  };
+}
+
+class UIAnimDestroyTest : public UIAnimTest, public ::testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(UIAnimDestroyTest, PanelDestroyedByItsOwnCallbackIsLeftAlone) {
+  const DestroyCase& c = GetParam();
+  UIAnim& panel = Panel("Doomed", [](UIAnim& p) { p.navigation = NavigationType::Screen; });
+  UIAnim& next = Panel("Next", [](UIAnim& p) { p.navigation = NavigationType::Screen; });
+  engine::Ref<UIAnim> alive(panel);
+  c.wire(panel, [&panel] { engine::DestroyImmediate(panel.gameObject()); });
+  StepFrames(c.framesBeforeHide);
+  if (alive) alive->Hide();
+  StepFrames(15);
+
+  EXPECT_FALSE(alive);
+  EXPECT_TRUE(UIAnimManager::ScreenList.empty());
+  next.Show();
+  EXPECT_EQ(next.status(), S::IsShowing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, UIAnimDestroyTest,
+    ::testing::Values(DestroyCase{"ShowStartCallback",
+                                  [](UIAnim& p, const UIAnim::Action& destroy) { p.Show(destroy); }, 20},
+                      DestroyCase{"ShowCompletedCallback",
+                                  [](UIAnim& p, const UIAnim::Action& destroy) { p.Show({}, destroy); }, 20},
+                      DestroyCase{"ShowCompletedCallbackRunByAHide",
+                                  [](UIAnim& p, const UIAnim::Action& destroy) { p.Show({}, destroy); }, 3},
+                      DestroyCase{"ShowStartEvent",
+                                  [](UIAnim& p, const UIAnim::Action& destroy) {
+                                    p.onShowStart.Add(destroy);
+                                    p.Show();
+                                  },
+                                  20},
+                      DestroyCase{"StatusIsShowing", DestroyAt(S::IsShowing), 20},
+                      DestroyCase{"StatusIsShow", DestroyAt(S::IsShow), 20},
+                      DestroyCase{"StatusIsShowReachedByAHide", DestroyAt(S::IsShow), 3},
+                      DestroyCase{"StatusIsHiding", DestroyAt(S::IsHiding), 20},
+                      DestroyCase{"StatusIsHide", DestroyAt(S::IsHide), 20}),
+    [](const ::testing::TestParamInfo<DestroyCase>& info) { return std::string(info.param.moment); });
+
+TEST_F(UIAnimTest, CallbacksHandedInStillRunWhenAnObserverDestroysThePanel) {
+  UIAnim& panel = Panel("Panel");
+  int shown = 0, hideCallbacks = 0;
+  panel.Show(
+      {}, [&] { ++shown; }, [&] { ++hideCallbacks; });
+  StepFrames(15);
+  ASSERT_EQ(shown, 1);
+  panel.OnAnimStatusChanged.Add([&panel](S s) {
+    if (s == S::IsHide) engine::DestroyImmediate(panel.gameObject());
+  });
+  panel.Hide([&] { ++hideCallbacks; });
+  StepFrames(11);
+  EXPECT_EQ(hideCallbacks, 2);
+
+  UIAnim& other = Panel("Other");
+  other.OnAnimStatusChanged.Add([&other](S s) {
+    if (s == S::IsShow) engine::DestroyImmediate(other.gameObject());
+  });
+  other.Show({}, [&] { ++shown; });
+  StepFrames(15);
+  EXPECT_EQ(shown, 2);
+}
+
+enum class ReshowFrom { CallbackHandedToShow, HideCompletedEvent, CallbackHandedToHide };
+
+std::string ReshowName(const ::testing::TestParamInfo<ReshowFrom>& info) {
+  constexpr const char* names[] = {"CallbackHandedToShow", "HideCompletedEvent", "CallbackHandedToHide"};
+  return names[static_cast<int>(info.param)];
+}
+
+class UIAnimReshowTest : public UIAnimTest, public ::testing::WithParamInterface<ReshowFrom> {};
+
+TEST_P(UIAnimReshowTest, PanelShownAgainWhenItsHideCompletesStaysUp) {
+  const ReshowFrom from = GetParam();
+  UIAnim& panel = Panel("Panel");
+  int reshows = 0;
+  auto reshow = [&] {
+    if (reshows++ == 0) panel.Show();
+  };
+  panel.Show({}, {}, from == ReshowFrom::CallbackHandedToShow ? UIAnim::Action(reshow) : UIAnim::Action{});
+  if (from == ReshowFrom::HideCompletedEvent) panel.onHideCompleted.Add(reshow);
+  StepFrames(15);
+  panel.Hide(from == ReshowFrom::CallbackHandedToHide ? UIAnim::Action(reshow) : UIAnim::Action{});
+  StepFrames(11);
+  ASSERT_EQ(reshows, 1);
+  EXPECT_EQ(panel.status(), S::IsShowing);
+  EXPECT_TRUE(panel.gameObject().activeSelf());
+  StepFrames(16);
+  EXPECT_EQ(panel.status(), S::IsShow);
+  EXPECT_TRUE(panel.gameObject().activeSelf());
+  EXPECT_EQ(Rect(panel).anchoredPosition(), (Vector2{0, 0}));
+
+  panel.Hide();
+  StepFrames(11);
+  EXPECT_EQ(panel.status(), S::IsHide);
+  EXPECT_FALSE(panel.gameObject().activeSelf());
+  panel.Show();
+  EXPECT_EQ(panel.status(), S::IsShowing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, UIAnimReshowTest,
+                         ::testing::Values(ReshowFrom::CallbackHandedToShow, ReshowFrom::HideCompletedEvent,
+                                           ReshowFrom::CallbackHandedToHide),
+                         ReshowName);
 
 TEST_F(UIAnimTest, HidingAShowingPanelCompletesTheShowFirst) {
   UIAnim& panel = Panel("Panel");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,56 @@ TEST_F(UILoadingTest, ShowRunsTheCallbackOnceTheOverlayIsUpAndTheBarHasMoved) {
   UILoading::Show([&] { ++done; }, 0.5f, "");  // already up: straight to the bar
   StepFrames(31);
   EXPECT_EQ(done, 2);
+}
+
+TEST_F(UILoadingTest, BarAboveOneLooksFullLongBeforeItsTimeIsUp) {
+  overlay->imageFill->fillAmount = 0;
+  int done = 0;
+  UILoading::SetProcess([&] { ++done; }, 3, "");
+  StepSeconds(1.5);
+  EXPECT_FLOAT_EQ(overlay->imageFill->fillAmount, 1);
+  EXPECT_EQ(done, 0);
+  StepSeconds(1.5);
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(overlay->imageFill->fillAmount, 1);
+}
+
+TEST_F(UILoadingTest, UnusableBarValueEmptiesTheBarAtOnceAndIsLogged) {
+  for (float value :
+       {std::numeric_limits<float>::quiet_NaN(), -2.0f, std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(value);
+    overlay->imageFill->fillAmount = 0.5f;
+    log().Clear();
+    int done = 0;
+    UILoading::SetProcess([&] { ++done; }, value, "");
+    StepFrames(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(overlay->imageFill->fillAmount, 0);
+    EXPECT_TRUE(log().ContainsFragment("[UILoading] bar value "));
+  }
+}
+
+TEST_F(UILoadingTest, ShowWhileTheOverlayIsHidingBringsItBackBeforeTheCallback) {
+  UIAnim& anim = *overlay->anim;
+  UILoading::Show({}, 1, "");
+  StepFrames(15 + 61);
+  UILoading::Hide();
+  StepFrames(3);
+  ASSERT_EQ(anim.status(), UIAnimStatus::IsHiding);
+  int done = 0;
+  UIAnimStatus statusWhenDone = UIAnimStatus::IsHide;
+  UILoading::Show(
+      [&] {
+        ++done;
+        statusWhenDone = anim.status();
+      },
+      0.5f, "");
+  StepFrames(15 + 31);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(statusWhenDone, UIAnimStatus::IsShow);
+  EXPECT_EQ(anim.status(), UIAnimStatus::IsShow);
+  EXPECT_TRUE(anim.gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(anim.canvasGroup->alpha, 1);
 }
 
 TEST_F(UILoadingTest, HideFillsAPartialBarFirstAndHidesAFullOneAtOnce) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/app/Time.h"
@@ -94,6 +96,33 @@ TEST_F(TimerControllerTest, ChangeAboveTheMaximumClampsFirstAndSetCurrentValueAn
   process.SetCurrentValue(25);
   process.ChangeValue(4);
   EXPECT_EQ(values, (std::vector<float>{10, 6}));
+}
+
+TEST_F(TimerControllerTest, NaNIsIgnoredSoTheValueStillRunsDownAndCompletes) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Entry {
+    const char* name;
+    void (*apply)(ProcessController&, float);
+  } entries[] = {
+      {"ChangeValue", [](ProcessController& p, float v) { p.ChangeValue(v); }},
+      {"SetCurrentValue", [](ProcessController& p, float v) { p.SetCurrentValue(v); }},
+      {"SetMaxValue", [](ProcessController& p, float v) { p.SetMaxValue(v); }},
+  };
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.name);
+    values.clear();
+    completions = 0;
+    log().Clear();
+    auto& widget = Make<ProcessController>(5);
+    entry.apply(widget, nan);
+    EXPECT_FLOAT_EQ(widget.CurrentValue(), 5);
+    EXPECT_TRUE(values.empty());
+    EXPECT_TRUE(log().ContainsFragment(std::string("Widget ") + entry.name + " was given NaN"));
+    widget.ChangeValue(5);
+    EXPECT_EQ(completions, 1);
+    widget.ResetValue();
+    EXPECT_FLOAT_EQ(widget.CurrentValue(), 5);
+  }
 }
 
 }  // namespace

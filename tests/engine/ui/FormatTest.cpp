@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/log/LogCapture.h"
 #include "engine/ui/ColorUtility.h"
@@ -120,6 +121,34 @@ TEST(FormatTest, CompositeFormatsFillNumberedItems) {
   EXPECT_TRUE(log.ContainsFragment("refers to a missing argument"));
   EXPECT_EQ(Format::Composite("{0", {5}), "{0");
   EXPECT_TRUE(log.ContainsFragment("unclosed"));
+}
+
+TEST(FormatTest, OversizedWidthsAndPrecisionsAreLoggedAndHeldToSixtyFour) {
+  const std::string pad(63, ' ');
+  const std::string zeros(64, '0');
+  struct Case {
+    const char* pattern;
+    std::string expected;
+    const char* logged;
+  } cases[] = {
+      {"{0,2000000000}", pad + "7", "{0,2000000000}"},
+      {"{0,-2147483648}", "7" + pad, "{0,-2147483648}"},
+      {"{0,99999999999}", pad + "7", "{0,99999999999}"},
+      {"{0:F900000000}", "7." + zeros, "'F900000000'"},
+      {"{0:D2147483648}", zeros.substr(1) + "7", "'D2147483648'"},
+      {"{0:N99999999999}", "7." + zeros, "'N99999999999'"},
+      {"{0:G900000000}", "7", "'G900000000'"},
+      {"{99999999999}", "{99999999999}", "{99999999999}"},  // no such argument
+  };
+  LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    EXPECT_EQ(Format::Composite(c.pattern, {7}), c.expected);
+    EXPECT_TRUE(log.ContainsFragment(c.logged));
+  }
+  EXPECT_EQ(Format::Number(1.5, "F2000000000"), "1.5" + zeros.substr(1));
+  EXPECT_EQ(Format::Composite("{0,64}|{0:F64}", {7}), pad + "7|7." + zeros);
+  EXPECT_FALSE(log.ContainsFragment("{0,64}"));  // the limit itself is fine
 }
 
 TEST(FormatTest, ColoursParseAndPrintAsHex) {
