@@ -11,10 +11,17 @@
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/DataFolder.h"
+#include "sdk/Redact.h"
 
 namespace Base {
 
 namespace {
+
+// Both separators count, so a name written for either system stays inside the folder.
+std::string_view BaseName(std::string_view name) {
+  const std::size_t separator = name.find_last_of("/\\");
+  return separator == std::string_view::npos ? name : name.substr(separator + 1);
+}
 
 engine::Routine CaptureAtEndOfFrame(std::filesystem::path path) {
   co_await engine::EndOfFrame{};
@@ -39,7 +46,7 @@ std::filesystem::path CameraTakeScreenShot::SaveScreenshotToPersistentData(const
 
 std::filesystem::path CameraTakeScreenShot::SaveTo(const std::filesystem::path& folder,
                                                    const std::string& fileName) {
-  const std::filesystem::path path = folder / (fileName.empty() ? DefaultFileName() : fileName);
+  const std::filesystem::path path = folder / PlainFileName(fileName);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!engine::WritePng(Screenshot(), path)) return {};
@@ -65,6 +72,17 @@ engine::Routine CameraTakeScreenShot::SaveAll() {
     if (sceneObjects[i]) SaveScreenshot(sceneObjects[i]->name() + ".png");
     co_await engine::EndOfFrame{};
   }
+}
+
+std::string CameraTakeScreenShot::PlainFileName(const std::string& fileName) {
+  if (fileName.empty()) return DefaultFileName();
+  const std::string_view base = BaseName(fileName);
+  const bool dots = base == "." || base == "..";
+  if (base.size() == fileName.size() && !dots) return fileName;
+  const std::string reduced = base.empty() || dots ? DefaultFileName() : std::string(base);
+  engine::Debug::LogWarning("[Screenshot] '" + sdk::LoggedValue(fileName, 200) +
+                            "' is not a plain file name; saved as '" + sdk::LoggedValue(reduced, 200) + "'");
+  return reduced;
 }
 
 std::string CameraTakeScreenShot::DefaultFileName() {

@@ -28,7 +28,8 @@ class CameraTakeScreenShot : public engine::Behaviour {
   /// cameraMain rendered at its pixel size × UpScale.
   engine::Image Screenshot();
   /// Screenshot() as a PNG on the desktop under `fileName` (the default name when empty); the full
-  /// path, or an empty one when nothing was written.
+  /// path, or an empty one when nothing was written. Names come from the game, scripts and data: one with
+  /// a folder in it is reduced to its last part, so nothing lands outside the folder.
   std::filesystem::path SaveScreenshot(const std::string& fileName);
   /// The same, under the persistent data folder.
   std::filesystem::path SaveScreenshotToPersistentData(const std::string& fileName);
@@ -44,6 +45,9 @@ class CameraTakeScreenShot : public engine::Behaviour {
   static std::filesystem::path DesktopFolder();
 
  private:
+  /// `fileName` as one plain file name: its part after the last "/" or "\", the default name when that is
+  /// empty, "." or ".."; a reduced name is logged.
+  static std::string PlainFileName(const std::string& fileName);
   std::filesystem::path SaveTo(const std::filesystem::path& folder, const std::string& fileName);
   engine::Routine SaveAll();
 };

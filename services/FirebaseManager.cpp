@@ -125,7 +125,8 @@ void OnActivated(const sdk::Task<bool>& task, const FirebaseManager::StatusCallb
   Log("[Firebase] DoFetchRemoteData Remote data loaded and ready (last fetch time " +
       FormatTime(config.Info().fetchTime) + ").");
   std::string values = "[Firebase] DoFetchRemoteData";
-  for (const std::string& key : config.Keys()) values += "\n" + key + ": " + config.GetString(key);
+  for (const std::string& key : config.Keys())
+    values += "\n" + sdk::LoggedValue(key) + ": " + sdk::LoggedValue(config.GetString(key));
   Log(values);
   Report(status, FirebaseStatus::Success);
 }
@@ -194,7 +195,7 @@ T ReadRemote(const std::string& title, T defaultValue, const std::string& errorP
       return defaultValue;
     }
     const remote::ConfigValue value = config.GetValue(title);
-    Log("-------> Firebase Remote: " + title + " | " + value.text);
+    Log("-------> Firebase Remote: " + title + " | " + sdk::LoggedValue(value.text));
     return read(value);
   } catch (const std::exception& e) {
     LogError(errorPrefix + title + " Exception: " + e.what());
@@ -410,12 +411,13 @@ bool FirebaseManager::RemoteGetValueBoolean(const std::string& title, bool defau
 float FirebaseManager::RemoteGetValueFloat(const std::string& title, float defaultValue) {
   return ReadRemote(title, defaultValue, kRemotePrefix, [&title](const remote::ConfigValue& value) {
     if (const std::optional<float> parsed = InvariantNumber::ParseFloat(value.text)) {
-      Log(kRemotePrefix + title + "   " + value.text + "  |  " + InvariantNumber::FloatText(*parsed) +
-          " DoubleValue: " + fmt::format("{}", value.DoubleValue()));
+      Log(kRemotePrefix + title + "   " + sdk::LoggedValue(value.text) + "  |  " +
+          InvariantNumber::FloatText(*parsed) + " DoubleValue: " + fmt::format("{}", value.DoubleValue()));
       return *parsed;
     }
     const float narrowed = static_cast<float>(value.DoubleValue());
-    if (!std::isfinite(narrowed)) throw std::out_of_range("value " + value.text + " is beyond float range");
+    if (!std::isfinite(narrowed))
+      throw std::out_of_range("value " + sdk::LoggedValue(value.text) + " is beyond float range");
     return narrowed;
   });
 }

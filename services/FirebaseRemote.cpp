@@ -9,6 +9,7 @@
 #include "core/Constant.h"
 #include "data/profile/DataManager.h"
 #include "engine/log/Debug.h"
+#include "sdk/Redact.h"
 #include "services/FirebaseManager.h"
 #include "services/InvariantNumber.h"
 
@@ -211,6 +212,11 @@ sdk::remoteconfig::RemoteConfig::DefaultValue DefaultOf(const Key& key, GameConf
   return std::visit(visitor, key.field);
 }
 
+// A text value as a log line shows it: remote texts are outside input.
+std::string Quoted(const std::string& text) {
+  return "\"" + sdk::LoggedValue(text) + "\"";
+}
+
 void Refuse(std::string_view key, const std::string& value, const std::string& rule,
             const std::string& current) {
   engine::Debug::LogWarning("[Firebase] Remote " + std::string(key) + ": " + value + " " + rule +
@@ -258,7 +264,7 @@ void ApplyKey(const Key& key, GameConfig& config) {
       std::string current = k.get(config);
       std::string value = FirebaseManager::RemoteGetValueString(name, current);
       if (!k.valid(value)) {
-        Refuse(name, "\"" + value + "\"", "is not a valid value", "\"" + current + "\"");
+        Refuse(name, Quoted(value), "is not a valid value", Quoted(current));
         return;
       }
       k.set(config, std::move(value));

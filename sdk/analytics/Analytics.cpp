@@ -9,13 +9,18 @@
 namespace sdk::analytics {
 namespace {
 
-// What the service accepts as an event, parameter or property name: a letter, then letters, digits, "_".
+// What the service accepts as an event, parameter or property name: a letter, then letters, digits, "_",
+// not starting with a prefix the service keeps for its own names.
 std::optional<std::string> NameProblem(std::string_view name, std::size_t maxLength) {
   if (name.empty()) return "an empty name";
   if (name.size() > maxLength) return "a name longer than " + std::to_string(maxLength) + " characters";
   if (!std::isalpha(static_cast<unsigned char>(name.front()))) return "a name not starting with a letter";
   for (char c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return "a character other than a-z, 0-9, _";
+  }
+  for (std::string_view prefix : Analytics::kReservedPrefixes) {
+    if (name.starts_with(prefix))
+      return "a name starting with \"" + std::string(prefix) + "\", which the service keeps";
   }
   return std::nullopt;
 }
@@ -72,14 +77,14 @@ void Analytics::LogEvent(std::string_view name, const std::vector<Parameter>& pa
   for (const Parameter& p : parameters) {
     if (problem) break;
     if (auto bad = NameProblem(p.name, kMaxNameLength)) {
-      problem = "parameter '" + p.name + "' has " + *bad;
+      problem = "parameter '" + LoggedValue(p.name) + "' has " + *bad;
     } else if (auto* text = std::get_if<std::string>(&p.value); text && text->size() > kMaxTextValueLength) {
-      problem =
-          "parameter '" + p.name + "' is longer than " + std::to_string(kMaxTextValueLength) + " characters";
+      problem = "parameter '" + LoggedValue(p.name) + "' is longer than " +
+                std::to_string(kMaxTextValueLength) + " characters";
     }
   }
   if (problem) {
-    engine::Debug::LogWarning("[analytics] event '" + std::string(name) + "' dropped: " + *problem);
+    engine::Debug::LogWarning("[analytics] event '" + LoggedValue(name) + "' dropped: " + *problem);
     return;
   }
   events_.Append({{"name", name}, {"params", std::move(params)}});
@@ -91,7 +96,7 @@ void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
   if (!problem && value.size() > kMaxUserPropertyValueLength)
     problem = "a value longer than " + std::to_string(kMaxUserPropertyValueLength) + " characters";
   if (problem) {
-    engine::Debug::LogWarning("[analytics] user property '" + std::string(name) + "' dropped: " + *problem);
+    engine::Debug::LogWarning("[analytics] user property '" + LoggedValue(name) + "' dropped: " + *problem);
     return;
   }
   std::lock_guard lock(mutex_);

@@ -5,6 +5,7 @@
 // callback comes on a worker thread by default (script "CheckAndFixDependenciesAsync").
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -28,6 +29,8 @@ class Analytics final : public StandIn {
   static constexpr std::size_t kMaxTextValueLength = 100;
   static constexpr std::size_t kMaxUserPropertyNameLength = 24;
   static constexpr std::size_t kMaxUserPropertyValueLength = 36;
+  /// Event, parameter and property names may not start with these: the service keeps them for its own.
+  static constexpr std::array<std::string_view, 3> kReservedPrefixes = {"firebase_", "google_", "ga_"};
 
   explicit Analytics(ServiceContext& context);
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "sdk/Redact.h"
+
 namespace sdk::remoteconfig {
 namespace {
 
@@ -17,7 +19,7 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 [[noreturn]] void Malformed(const std::string& text, const char* type) {
-  throw ValueFormatError("'" + text.substr(0, 64) + "' is not " + type);
+  throw ValueFormatError("'" + LoggedValue(text) + "' is not " + type);
 }
 
 // from_chars takes no leading '+'; the service's readings do.

@@ -129,8 +129,9 @@ Task<> RemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration,
                                       sourceReads_.front() + window);
     } else {
       sourceReads_.push_back(now);
-      work = [result, source = source_, maxBytes = settings_.maxBytes, timeout = settings_.timeoutSeconds] {
-        RemoteSource::Body body = source.Read(maxBytes, timeout);
+      work = [result, source = source_, maxBytes = settings_.maxBytes, timeout = settings_.timeoutSeconds,
+              stop = context_.scheduler.stopToken()] {
+        RemoteSource::Body body = source.Read(maxBytes, timeout, stop);
         std::string error = body.error;
         if (body.bytes) result->values = RemoteDocument::Parse(*body.bytes, error);
         if (!result->values) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sdk/Redact.h"
+
 namespace sdk::remoteconfig {
 
 std::optional<std::map<std::string, std::string>> RemoteDocument::Parse(std::string_view bytes,
@@ -45,7 +47,7 @@ std::optional<std::map<std::string, std::string>> RemoteDocument::Parse(std::str
     } else if (value.is_boolean() || value.is_number()) {
       values[key] = value.dump();
     } else {
-      error = "the value of '" + key.substr(0, 64) + "' is not a text, number or boolean";
+      error = "the value of '" + LoggedValue(key) + "' is not a text, number or boolean";
       return std::nullopt;
     }
   }

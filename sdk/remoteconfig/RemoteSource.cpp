@@ -9,9 +9,12 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "sdk/Redact.h"
 
 namespace sdk::remoteconfig {
 namespace {
+
+constexpr std::size_t kMaxDescribed = 200;
 
 struct Sink {
   std::string bytes;
@@ -63,10 +66,10 @@ std::string RemoteSource::Describe() const {
     case Kind::DataFolderFile:
       return (engine::DataFolder::Path() / kDataFolderFile).string();
     case Kind::File:
-      return text_;
+      return LoggedValue(text_, kMaxDescribed);
     case Kind::Http:
     case Kind::Invalid:
-      return text_.substr(0, std::min(text_.find('?'), std::size_t{200}));
+      return LoggedValue(RedactUrl(text_), kMaxDescribed);
   }
   return text_;
 }
@@ -76,14 +79,15 @@ void RemoteSource::InitHttp() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-RemoteSource::Body RemoteSource::Read(std::size_t maxBytes, double timeoutSeconds) const {
+RemoteSource::Body RemoteSource::Read(std::size_t maxBytes, double timeoutSeconds,
+                                      std::stop_token stop) const {
   switch (kind_) {
     case Kind::DataFolderFile:
       return ReadFile(engine::DataFolder::Path() / kDataFolderFile, maxBytes);
     case Kind::File:
       return ReadFile(text_, maxBytes);
     case Kind::Http:
-      return ReadHttp(maxBytes, timeoutSeconds);
+      return ReadHttp(maxBytes, timeoutSeconds, std::move(stop));
     case Kind::Invalid:
       return {std::nullopt, invalidReason_};
   }
@@ -100,9 +104,11 @@ RemoteSource::Body RemoteSource::ReadFile(const std::filesystem::path& path, std
   return {std::move(bytes), {}};
 }
 
-RemoteSource::Body RemoteSource::ReadHttp(std::size_t maxBytes, double timeoutSeconds) const {
+RemoteSource::Body RemoteSource::ReadHttp(std::size_t maxBytes, double timeoutSeconds,
+                                          std::stop_token stop) const {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-  if (!curl) return {std::nullopt, "libcurl could not start"};
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
+  if (!curl || !multi) return {std::nullopt, "libcurl could not start"};
   Sink sink;
   sink.maxBytes = maxBytes;
   char errorText[CURL_ERROR_SIZE] = {};
@@ -119,7 +125,30 @@ RemoteSource::Body RemoteSource::ReadHttp(std::size_t maxBytes, double timeoutSe
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Write);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-  const CURLcode result = curl_easy_perform(c);
+  curl_multi_add_handle(multi.get(), c);
+
+  // The multi interface waits in curl_multi_poll, which a stop request wakes at once; a progress callback
+  // would only notice it about once a second on a stalled connection.
+  std::string failure;
+  {
+    std::stop_callback wake(stop, [m = multi.get()] { curl_multi_wakeup(m); });
+    for (int running = 1; running > 0 && failure.empty();) {
+      if (stop.stop_requested()) {
+        failure = "canceled by the shutdown";
+        break;
+      }
+      CURLMcode step = curl_multi_perform(multi.get(), &running);
+      if (step == CURLM_OK && running > 0) step = curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+      if (step != CURLM_OK) failure = curl_multi_strerror(step);
+    }
+  }
+  CURLcode result = CURLE_OK;
+  int queued = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+    if (message->msg == CURLMSG_DONE) result = message->data.result;
+  }
+  curl_multi_remove_handle(multi.get(), c);
+  if (!failure.empty()) return {std::nullopt, failure};
   if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
     return {std::nullopt, "larger than " + std::to_string(maxBytes) + " bytes"};
   if (result != CURLE_OK) return {std::nullopt, *errorText ? errorText : curl_easy_strerror(result)};

@@ -1,11 +1,12 @@
 // Where remote-configuration values are fetched from: remote_config.json in the data folder, a file, or an
-// http:// URL (read with libcurl, no redirects, bounded in size and time). The text naming it is outside
-// input: anything with a scheme other than http:// is refused.
+// http:// URL (read with libcurl, no redirects, bounded in size and time, ended at once on a stop request).
+// The text naming it is outside input: anything with a scheme other than http:// is refused.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -27,13 +28,15 @@ class RemoteSource {
     /// Why there are no bytes.
     std::string error;
   };
-  /// Reads the whole source; blocking, so call it on a worker thread. More than `maxBytes` is an error.
-  Body Read(std::size_t maxBytes, double timeoutSeconds) const;
+  /// Reads the whole source; blocking, so call it on a worker thread. More than `maxBytes` is an error; a
+  /// stop request on `stop` ends an HTTP transfer at once, as an error.
+  Body Read(std::size_t maxBytes, double timeoutSeconds, std::stop_token stop) const;
 
   Kind kind() const { return kind_; }
   /// Why an Invalid source was refused.
   const std::string& invalidReason() const { return invalidReason_; }
-  /// For log lines: the path, or the URL without its query (which may carry a key).
+  /// For log lines: the path, or the URL without its credentials and query (either may carry a key); cut
+  /// and escaped.
   std::string Describe() const;
 
   /// libcurl's process-wide set-up; the first RemoteConfig calls it on the main thread, before any worker.
@@ -41,7 +44,7 @@ class RemoteSource {
 
  private:
   Body ReadFile(const std::filesystem::path& path, std::size_t maxBytes) const;
-  Body ReadHttp(std::size_t maxBytes, double timeoutSeconds) const;
+  Body ReadHttp(std::size_t maxBytes, double timeoutSeconds, std::stop_token stop) const;
 
   Kind kind_ = Kind::DataFolderFile;
   std::string text_;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -103,6 +105,44 @@ TEST_F(CameraTakeScreenShotTest, SavesPngsOnTheDesktopAndInTheDataFolder) {
     EXPECT_EQ(image->width(), 16);
     EXPECT_EQ(image->height(), 8);
   }
+}
+
+TEST_F(CameraTakeScreenShotTest, ANameFromTheGameIsOnePlainFileNameInsideItsFolder) {
+  MakeSmall();
+  testing_support::TempDir root;
+  const std::filesystem::path desktop = root.path() / "desktop";
+  std::filesystem::create_directories(desktop);
+  ScopedEnv env("XDG_DESKTOP_DIR", desktop.c_str());
+  clock().Set(engine::DateTime(local_days(year(2025) / 1 / 2) + hours(3)));
+  const std::filesystem::path byDefault = desktop / "SS-2025.01.02.03.00.00.png";
+  const struct {
+    std::string name;
+    std::filesystem::path expected;
+  } cases[] = {
+      {"../escaped.png", desktop / "escaped.png"},
+      {"cars/red/shot.png", desktop / "shot.png"},
+      {(root.path() / "absolute.png").string(), desktop / "absolute.png"},
+      {"..\\..\\backslashed.png", desktop / "backslashed.png"},
+      {"..", byDefault},
+      {"cars/", byDefault},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log().Clear();
+    EXPECT_EQ(shooter.SaveScreenshot(c.name), c.expected);
+    EXPECT_TRUE(std::filesystem::exists(c.expected));
+    EXPECT_TRUE(log().ContainsFragment("is not a plain file name; saved as '" +
+                                       c.expected.filename().string() + "'"));
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path())) {
+    if (entry.is_regular_file()) {
+      EXPECT_EQ(entry.path().parent_path(), desktop) << entry.path();
+    }
+  }
+
+  const std::string escaping = "stuntline-escaped-" + std::to_string(::getpid()) + ".png";
+  EXPECT_EQ(shooter.SaveScreenshotToPersistentData("../" + escaping), engine::DataFolder::Path() / escaping);
+  EXPECT_FALSE(std::filesystem::exists(engine::DataFolder::Path().parent_path() / escaping));
 }
 
 TEST_F(CameraTakeScreenShotTest, WithoutACameraNothingIsWritten) {

@@ -99,6 +99,11 @@ TEST_F(AnalyticsThreadsTest, EventsTheServiceWouldRefuseOrCollectionOffKeepNothi
       {"level_win", {{"use car", "car_07"}}},
       {"level_win", {{"use_car", std::string(101, 'x')}}},
       {"level_win", tooMany},
+      // Prefixes the service keeps for itself.
+      {"firebase_campaign", {}},
+      {"google_signin", {}},
+      {"ga_session_start", {}},
+      {"level_win", {{"firebase_screen", "garage"}}},
   };
   for (const auto& [name, params] : refused) {
     SCOPED_TRACE(name);
@@ -114,7 +119,8 @@ TEST_F(AnalyticsThreadsTest, EventsTheServiceWouldRefuseOrCollectionOffKeepNothi
 
   analytics().SetAnalyticsCollectionEnabled(true);
   analytics().LogEvent(std::string(40, 'a'), {{std::string(40, 'p'), std::string(100, 'x')}});
-  EXPECT_EQ(analytics().Events().size(), 1u);
+  analytics().LogEvent("gallery_open", {{"google", "x"}, {"gap", 1}});
+  EXPECT_EQ(analytics().Events().size(), 2u);
 }
 
 TEST_F(AnalyticsThreadsTest, UserPropertiesAreSetClearedAndBoundedAndTheUserIdKept) {
@@ -123,11 +129,15 @@ TEST_F(AnalyticsThreadsTest, UserPropertiesAreSetClearedAndBoundedAndTheUserIdKe
   analytics().SetUserProperty("soft_currency", "");
   analytics().SetUserProperty("a_property_name_too_long_", "x");
   analytics().SetUserProperty("advertising_id", std::string(37, '0'));
+  analytics().SetUserProperty("ga_group", "b");
+  analytics().SetUserProperty("firebase_exp_1", "b");
   analytics().SetUserId("user-1234");
   EXPECT_EQ(analytics().UserProperties(), (std::map<std::string, std::string>{{"is_new", "True"}}));
   EXPECT_EQ(analytics().userId(), "user-1234");
   EXPECT_TRUE(log().ContainsFragment("user property 'a_property_name_too_long_' dropped"));
   EXPECT_TRUE(log().ContainsFragment("user property 'advertising_id' dropped"));
+  EXPECT_TRUE(log().ContainsFragment("user property 'ga_group' dropped: a name starting with \"ga_\""));
+  EXPECT_TRUE(log().ContainsFragment("user property 'firebase_exp_1' dropped"));
 }
 
 }  // namespace

@@ -195,6 +195,76 @@ TEST_F(FirebaseManagerThreadsTest, EventNamesAreCutThenLowerCasedWithDotsAsUnder
   }
 }
 
+TEST_F(FirebaseManagerThreadsTest, TheGamesOwnNamesPassTheServicesRules) {
+  Prepare();
+  using E = FirebaseEvent;
+  std::vector<std::string> events = {E::LEVEL_START_ALL_EVENT,
+                                     E::LEVEL_WIN_ALL_EVENT,
+                                     E::LEVEL_REVIVE_ALL_EVENT,
+                                     E::LEVEL_FAILED_ALL_EVENT,
+                                     E::LEVEL_DIED_ALL_EVENT,
+                                     E::LEVEL_START_EVENT + "0_3",
+                                     E::LEVEL_WIN_EVENT + "_0_3",
+                                     E::LEVEL_REVIVE_EVENT + "_0_3",
+                                     E::LEVEL_FAILED_EVENT + "_0_3",
+                                     E::LEVEL_DIED_EVENT + "_0_3",
+                                     E::SCREEN_HOME_CLICK_EVENT,
+                                     E::SCREEN_BONUS_CLICK_EVENT,
+                                     E::SCREEN_MODE_CLICK_EVENT,
+                                     E::RATE_SUBMMIMT_EVENT,
+                                     E::RATE_CLOSE_EVENT,
+                                     E::LEVEL_JUMP_TIMEOUT,
+                                     E::YEAR_CONFIRM_SHOW_EVENT,
+                                     E::YEAR_CONFIRM_CLICK_EVENT,
+                                     E::YEAR_CONFIRM_CLICK_NONE_EVENT,
+                                     E::YEAR_CONFIRM_AUTO_CLOSE_EVENT,
+                                     E::LOAD_SCENE_GAME_EVENT,
+                                     E::AD_MANAGER_INIT_EVENT,
+                                     E::AD_SUCCESS_EVENT,
+                                     E::AD_EVENT_PREFIX + "inter_show",
+                                     E::PAID_AD_IMPRESSION_EVENT,
+                                     E::AD_INIT_EXCEPTION_EVENT,
+                                     E::SET_USER_PROPERTY_EVENT,
+                                     E::TUTORIAL_STEP_EVENT_PREFIX + "2_3"};
+  for (int status = 0; status <= static_cast<int>(FirebaseStatus::Pending); ++status)
+    events.push_back(E::DO_FETCH_REMOTE_DATA_EVENT_PREFIX +
+                     FirebaseStatusName(static_cast<FirebaseStatus>(status)));
+  const FirebaseManager::Dictionary parameters = {
+      {E::LEVEL_PARAM, std::string("0_3")},
+      {E::USE_CAR_PARAM, std::string("car_07")},
+      {E::USE_CHAR_PARAM, std::string("driver_2")},
+      {E::TIME_PLAY_PARAM, 42.5f},
+      {E::POSITION_REVIVE_PARAM, std::int32_t{2}},
+      {E::BUTTON_PARAM, E::X3_COINS_VALUE},
+      {E::CURRENCY_POSITION_PARAM, E::CURRENCY_POSITION_UNLOCK_CHARACTER_VALUE}};
+  for (const std::string& event : events) FirebaseManager::LogEvent(event, parameters);
+  const std::vector<std::string> properties = {E::USER_PROPERTY_IS_NEW,
+                                               E::USER_PROPERTY_IS_REMOVED_ADS,
+                                               E::USER_PROPERTY_IS_VIP,
+                                               E::USER_PROPERTY_SOFT_CURRENCY,
+                                               E::USER_PROPERTY_SOFT_CURRENCY_EARN,
+                                               E::USER_PROPERTY_SOFT_CURRENCY_SPEND,
+                                               E::USER_PROPERTY_HARD_CURRENCY,
+                                               E::USER_PROPERTY_HARD_CURRENCY_EARN,
+                                               E::USER_PROPERTY_HARD_CURRENCY_SPEND,
+                                               E::USER_PROPERTY_VERSION_INSTALL,
+                                               E::USER_PROPERTY_VERSION_CURRENT,
+                                               E::USER_PROPERTY_SESSION,
+                                               E::USER_PROPERTY_TOTAL_PLAY,
+                                               E::USER_PROPERTY_TOTAL_TIME_PLAY,
+                                               E::USER_PROPERTY_AD_INTERSTITIAL,
+                                               E::USER_PROPERTY_AD_REWARDED,
+                                               E::USER_PROPERTY_AD_BANNER,
+                                               E::USER_PROPERTY_AB_TESTING,
+                                               E::USER_PROPERTY_APPSFLYER_ID,
+                                               E::USER_PROPERTY_IRONSOURCE_ID};
+  for (const std::string& property : properties) FirebaseManager::SetUser(property, std::string("1"));
+
+  EXPECT_EQ(services().analytics().Events().size(), events.size());
+  EXPECT_EQ(services().analytics().UserProperties().size(), properties.size());
+  EXPECT_FALSE(log().ContainsFragment("dropped"));
+}
+
 TEST_F(FirebaseManagerThreadsTest, ParameterValuesAreRewrittenByTypeAndTheLinesOnDiskMatchWhatWasSent) {
   Prepare();
   FirebaseManager::LogEvent("level_win_all", {{"Button", std::string("RewardVideo")},

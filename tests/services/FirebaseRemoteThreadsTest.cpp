@@ -1,6 +1,7 @@
 // The start-up remote configuration with services on worker threads: validated, guarded writes into the
 // saved record, the late fetch that changes nothing, and the saved values offered back as defaults.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <functional>
@@ -104,6 +105,24 @@ TEST_F(FirebaseRemoteThreadsTest, RemoteValuesAreValidatedWrittenThroughTheGuard
   DataManager::Save();
   Launch();
   check("after a restart");
+}
+
+TEST_F(FirebaseRemoteThreadsTest, AHugeRemoteValueIsLoggedCutAndEscaped) {
+  const std::string huge = "evil\r\x1b[2J" + std::string(200000, 'z');
+  const std::string large = "\x1b[2J" + std::string(20000, '9');
+  WriteRemote(
+      nlohmann::json{{"FTUE_Level", huge}, {"timePlayToShowAd", large}, {"rewardByAd", large}}.dump());
+  StartUp();
+  EXPECT_EQ(config().FTUE_Level(), "");
+  EXPECT_EQ(config().timePlayToShowAd(), 15);
+  EXPECT_EQ(config().rewardByAd(), 500);
+  std::size_t logged = 0;
+  for (const std::string& line : log().Texts()) {
+    logged += line.size();
+    EXPECT_EQ(line.find_first_of("\r\x1b"), std::string::npos) << line.substr(0, 200);
+  }
+  EXPECT_LT(logged, 20000u);
+  EXPECT_TRUE(log().ContainsFragment("[Firebase] Remote FTUE_Level: \"evil\\r\\x1b[2Jzzz"));
 }
 
 TEST_F(FirebaseRemoteThreadsTest, AFetchAnsweringAfterTheTimeOutLeavesTheRecordAndTheSaveAlone) {

@@ -26,6 +26,11 @@ LocalHttpServer::LocalHttpServer() {
 }
 
 LocalHttpServer::~LocalHttpServer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  stopped_.notify_all();             // releases a stalled request
   ::shutdown(listener_, SHUT_RDWR);  // wakes the blocked accept
   thread_.join();
   ::close(listener_);
@@ -34,6 +39,11 @@ LocalHttpServer::~LocalHttpServer() {
 void LocalHttpServer::Serve(const std::string& path, std::string body) {
   std::lock_guard lock(mutex_);
   bodies_[path] = std::move(body);
+}
+
+void LocalHttpServer::Stall(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  stalled_.insert(path);
 }
 
 std::string LocalHttpServer::Url(const std::string& path) const {
@@ -65,7 +75,11 @@ void LocalHttpServer::Answer(int client) {
   std::string status = "404 Not Found";
   std::string body = "not found";
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (stalled_.contains(path)) {
+      stopped_.wait(lock, [this] { return stopping_; });
+      return;
+    }
     if (auto it = bodies_.find(path); it != bodies_.end()) {
       status = "200 OK";
       body = it->second;

@@ -1,10 +1,13 @@
 // A tiny HTTP/1.0 server on 127.0.0.1 for tests of code that downloads: it serves fixed bodies by path
 // (404 for any other path; a query is ignored) from one thread, one connection at a time, until destroyed.
+// A stalled path stands for a server that accepts a request and never answers.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -20,6 +23,8 @@ class LocalHttpServer {
 
   /// Serves `body` with status 200 at `path` ("/remote_config.json").
   void Serve(const std::string& path, std::string body);
+  /// Holds every request for `path` open without answering until the server is destroyed.
+  void Stall(const std::string& path);
   /// "http://127.0.0.1:<port>" followed by `path`.
   std::string Url(const std::string& path) const;
   int requests() const { return requests_.load(); }
@@ -32,6 +37,9 @@ class LocalHttpServer {
   int port_ = 0;
   std::mutex mutex_;
   std::map<std::string, std::string> bodies_;
+  std::set<std::string> stalled_;
+  std::condition_variable stopped_;
+  bool stopping_ = false;
   std::atomic<int> requests_{0};
   std::thread thread_;
 };
