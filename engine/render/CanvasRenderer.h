@@ -18,10 +18,11 @@ class Renderer;
 /// a button does not.
 class CanvasRenderer final : public EngineSystem {
  public:
-  /// Paints the interface sprites. Add it to the engine before `renderer`, so that its quads are
+  /// Registers the interface sprites. Its phase comes before the renderer's, so that its quads are
   /// queued before the frame is drawn.
   explicit CanvasRenderer(Renderer& renderer);
 
+  Phase phase() const override { return Phase::Interface; }
   /// Sizes the canvases to the screen; when the renderer draws pixels, queues the interface.
   void Render() override;
   /// Queues the quads of `commands` in order.

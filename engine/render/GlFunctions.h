@@ -65,6 +65,9 @@
     (unsigned target, int level, int internalFormat, int width, int height, int border, unsigned format,    \
      unsigned type, const void* pixels))                                                                    \
   X(void, TexParameteri, (unsigned target, unsigned name, int param))                                       \
+  X(void, TexSubImage2D,                                                                                    \
+    (unsigned target, int level, int xOffset, int yOffset, int width, int height, unsigned format,          \
+     unsigned type, const void* pixels))                                                                    \
   X(void, Uniform1i, (int location, int v0))                                                                \
   X(void, Uniform2f, (int location, float v0, float v1))                                                    \
   X(void, Uniform3fv, (int location, int count, const float* value))                                        \

@@ -2,7 +2,9 @@
 
 #include <GL/glcorearb.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace engine {
 
@@ -13,7 +15,7 @@ GlResourceCache::GlResourceCache(const GlFunctions& gl) : gl_(gl) {
 GlResourceCache::~GlResourceCache() {
   for (const auto& [key, entry] : meshes_) Free(entry.gpu);
   for (const auto& [key, entry] : textures_) Free(entry.gpu);
-  Free(white_);
+  gl_.DeleteTextures(1, &white_);
 }
 
 const GlResourceCache::GpuMesh& GlResourceCache::Upload(const std::shared_ptr<const Mesh>& mesh) {
@@ -55,9 +57,15 @@ const GlResourceCache::GpuMesh& GlResourceCache::Upload(const std::shared_ptr<co
 unsigned GlResourceCache::Upload(const std::shared_ptr<const Texture>& texture) {
   if (!texture || texture->image().empty()) return white_;
   auto [it, added] = textures_.try_emplace(texture.get());
-  if (!added && it->second.source.expired()) Free(it->second.gpu);
-  if (added || it->second.source.expired()) it->second = {texture, MakeTexture(*texture)};
-  return it->second.gpu;
+  auto& [source, gpu] = it->second;
+  if (!added && source.expired()) Free(gpu);
+  if (added || source.expired()) {
+    it->second = {texture, {MakeTexture(*texture), texture->revision()}};
+  } else if (gpu.revision != texture->revision()) {
+    UploadRows(gpu.id, *texture, texture->RowsChangedSince(gpu.revision));
+    gpu.revision = texture->revision();
+  }
+  return gpu.id;
 }
 
 unsigned GlResourceCache::MakeTexture(const Texture& texture) {
@@ -77,6 +85,23 @@ unsigned GlResourceCache::MakeTexture(const Texture& texture) {
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   return id;
+}
+
+void GlResourceCache::UploadRows(unsigned id, const Texture& texture, Texture::Rows rows) {
+  const Image& image = texture.image();
+  const auto width = static_cast<std::size_t>(image.width());
+  // Bottom row first, as GL counts them.
+  std::vector<Color32> flipped(width * static_cast<std::size_t>(rows.count));
+  for (int i = 0; i < rows.count; ++i) {
+    const auto from =
+        image.pixels().begin() + static_cast<std::ptrdiff_t>((rows.first + rows.count - 1 - i) * width);
+    std::copy(from, from + static_cast<std::ptrdiff_t>(width),
+              flipped.begin() + static_cast<std::ptrdiff_t>(i * width));
+  }
+  gl_.BindTexture(GL_TEXTURE_2D, id);
+  gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height() - rows.first - rows.count, image.width(), rows.count,
+                    GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
 }
 
 void GlResourceCache::Free(const GpuMesh& mesh) {

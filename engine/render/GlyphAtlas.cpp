@@ -37,27 +37,33 @@ void BoxBlur(std::vector<float>& v, int w, int h, int radius, bool rows) {
 
 }  // namespace
 
-/// Regular, bold and the fallback face, in that order.
+/// Regular, bold and the fallback face, in that order, each set up on its first glyph (so the fallback
+/// face is read only when a glyph needs it).
 struct GlyphAtlas::Fonts {
   std::array<stbtt_fontinfo, 3> info{};
+  std::array<bool, 3> tried{};
   std::array<bool, 3> loaded{};
 
-  Fonts() {
-    const ui::Font* faces[] = {&ui::Font::Get(false), &ui::Font::Get(true), &ui::Font::Fallback()};
-    for (int i = 0; i < 3; ++i) {
-      std::span<const unsigned char> data = faces[i]->data();
+  /// The face, or nullptr when its font is missing.
+  const stbtt_fontinfo* Face(int i) {
+    if (!tried[i]) {
+      tried[i] = true;
+      const ui::Font& font = i == 2 ? ui::Font::Fallback() : ui::Font::Get(i == 1);
+      std::span<const unsigned char> data = font.data();
       loaded[i] = !data.empty() &&
                   stbtt_InitFont(&info[i], data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) != 0;
     }
+    return loaded[i] ? &info[i] : nullptr;
   }
 
   /// The face that draws `codepoint` in the given weight.
   static int For(char32_t codepoint, bool bold) {
-    return &ui::Font::Get(bold).FaceFor(codepoint) == &ui::Font::Fallback() ? 2 : bold ? 1 : 0;
+    const ui::Font& main = ui::Font::Get(bold);
+    return &main.FaceFor(codepoint) != &main ? 2 : bold ? 1 : 0;
   }
 };
 
-GlyphAtlas::GlyphAtlas(int side) : side_(side), image_(side, side), fonts_(std::make_unique<Fonts>()) {}
+GlyphAtlas::GlyphAtlas(int side) : side_(side), fonts_(std::make_unique<Fonts>()) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -75,9 +81,9 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t codepoint, bool bold, int pix
 
 std::optional<GlyphAtlas::Glyph> GlyphAtlas::Rasterise(char32_t codepoint, bool bold, int pixelSize,
                                                        bool soft) {
-  const int face = Fonts::For(codepoint, bold);
-  if (!fonts_->loaded[face]) return std::nullopt;
-  const stbtt_fontinfo& info = fonts_->info[face];
+  const stbtt_fontinfo* face = fonts_->Face(Fonts::For(codepoint, bold));
+  if (!face) return std::nullopt;
+  const stbtt_fontinfo& info = *face;
   const float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   const int cp = static_cast<int>(codepoint);
@@ -87,10 +93,12 @@ std::optional<GlyphAtlas::Glyph> GlyphAtlas::Rasterise(char32_t codepoint, bool 
   const int blur = soft ? BlurRadius(pixelSize) : 0;
   const int w = inkW + 2 * blur, h = inkH + 2 * blur;
 
+  if (!texture_) texture_ = EmptyTexture();
   std::optional<Vector2> cell = Place(w, h);
   if (!cell) {
     Debug::Log("The glyph atlas is full: starting it over");
-    image_ = Image(side_, side_);
+    // A new texture rather than a cleared one: quads queued with the old one still draw their glyphs.
+    texture_ = EmptyTexture();
     glyphs_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     cell = Place(w, h);
@@ -109,13 +117,12 @@ std::optional<GlyphAtlas::Glyph> GlyphAtlas::Rasterise(char32_t codepoint, bool 
       BoxBlur(coverage, w, h, blur / 2 + 1, false);
     }
   }
+  Image cellImage(w, h);
+  std::transform(coverage.begin(), coverage.end(), cellImage.pixels().begin(), [](float c) {
+    return Color32(255, 255, 255, static_cast<std::uint8_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f));
+  });
   const int cx = static_cast<int>(cell->x), cy = static_cast<int>(cell->y);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const auto a = static_cast<std::uint8_t>(std::clamp(coverage[y * w + x], 0.0f, 1.0f) * 255.0f + 0.5f);
-      image_.SetPixel(cx + x, cy + y, Color32(255, 255, 255, a));
-    }
-  dirty_ = true;
+  texture_->Paint(cx, cy, cellImage);
 
   // Image rows run downwards, texture v upwards: the cell's top row is at v = 1 - cy / side.
   const float side = static_cast<float>(side_);
@@ -141,11 +148,12 @@ std::optional<Vector2> GlyphAtlas::Place(int w, int h) {
   return at;
 }
 
+std::shared_ptr<Texture> GlyphAtlas::EmptyTexture() const {
+  return std::make_shared<Texture>(Image(side_, side_), TextureFilter::Bilinear);
+}
+
 std::shared_ptr<const Texture> GlyphAtlas::texture() {
-  if (dirty_ || !texture_) {
-    texture_ = std::make_shared<const Texture>(image_, TextureFilter::Bilinear);
-    dirty_ = false;
-  }
+  if (!texture_) texture_ = EmptyTexture();
   return texture_;
 }
 

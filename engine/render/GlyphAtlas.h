@@ -1,5 +1,6 @@
 // Glyphs of the interface fonts rasterised on first use into one texture, so that text draws as
-// quads of the quad batch. Sharp glyphs for the text itself, blurred ones for soft shadows.
+// quads of the quad batch. Sharp glyphs for the text itself, blurred ones for soft shadows. Each glyph
+// is painted into the texture in place, so the renderer uploads just its rows.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ class GlyphAtlas {
   /// blurred shadow version. nullptr for glyphs without ink (spaces) and when the font is missing.
   /// A full atlas starts over empty: textures handed out before keep their glyphs.
   const Glyph* Find(char32_t codepoint, bool bold, int pixelSize, bool soft);
-  /// The atlas as a texture, made again only when glyphs were added since the last call.
+  /// The atlas as a texture: the same one until the atlas starts over, glyphs added since painted in.
   std::shared_ptr<const Texture> texture();
   /// Glyphs known since the atlas last started over (those without ink included).
   std::size_t size() const { return glyphs_.size(); }
@@ -45,13 +45,15 @@ class GlyphAtlas {
   /// Reserves a w × h cell on the shelves; nullopt when the atlas is full.
   std::optional<Vector2> Place(int w, int h);
 
+  /// The texture is first made on the first glyph, not with the atlas: runs that draw no text never
+  /// fill its 4 MB.
+  std::shared_ptr<Texture> EmptyTexture() const;
+
   int side_;
-  Image image_;
   std::unique_ptr<Fonts> fonts_;
   std::unordered_map<std::uint64_t, std::optional<Glyph>> glyphs_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
-  std::shared_ptr<const Texture> texture_;
-  bool dirty_ = true;
+  std::shared_ptr<Texture> texture_;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
-// The interface's sprites, painted by code at start-up: the rounded 9-slice panel and button, and the
-// coin, star and padlock icons. Each is registered with ui::Sprites so widgets can slice and fit it.
+// The interface's sprites, painted by code: the rounded 9-slice panel and button, and the coin, star and
+// padlock icons. Each is registered with ui::Sprites at once, so widgets can slice and fit it, and painted
+// the first time it is drawn, so runs that draw no pixels never paint it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,14 +23,18 @@ class InterfaceSprites {
     std::shared_ptr<const Texture> overlay;
   };
 
-  /// Paints every sprite and registers it with ui::Sprites.
+  /// Registers every sprite with ui::Sprites.
   InterfaceSprites();
 
-  /// The sprite of that name, or nullptr.
-  const Art* Find(std::string_view name) const;
+  /// The sprite of that name, painted on the first call; nullptr for an unknown name.
+  const Art* Find(std::string_view name);
 
  private:
-  std::map<std::string, Art, std::less<>> art_;
+  struct Sprite {
+    std::function<Art()> paint;
+    std::optional<Art> art;
+  };
+  std::map<std::string, Sprite, std::less<>> sprites_;
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "engine/log/Debug.h"
-#include "engine/object/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -98,13 +98,17 @@ std::vector<DrawCommand> Canvas::CollectDrawList() {
   return out;
 }
 
+LiveList<Canvas>& Canvas::Live() {
+  static LiveList<Canvas> live;
+  return live;
+}
+
 std::vector<Canvas*> Canvas::LayersInOrder() {
   std::vector<Canvas*> layers;
-  World* world = World::TryCurrent();
-  if (!world) return layers;
-  for (Canvas* c : world->FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : Live().items()) {
     if (c->isActiveAndEnabled() && c->drawsOwnLayer()) layers.push_back(c);
   }
+  SortInHierarchyOrder(layers);
   std::stable_sort(layers.begin(), layers.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return layers;
@@ -118,14 +122,16 @@ std::vector<DrawCommand> Canvas::CollectAll() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  World* world = World::TryCurrent();
-  if (!world) return;
-  for (Canvas* c : world->FindObjectsOfType<Canvas>()) {
+  // Copies: a layout callback may enable or disable widgets. One disabled on the way reads as such.
+  const std::vector<Canvas*> canvases = Live().items();
+  for (Canvas* c : canvases) {
     if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     if (auto* rt = dynamic_cast<RectTransform*>(&c->transform()))
       LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
   }
-  for (Selectable* s : world->FindObjectsOfType<Selectable>()) s->RefreshState();
+  const std::vector<Selectable*> selectables = Selectable::Live().items();
+  for (Selectable* s : selectables)
+    if (s->isActiveAndEnabled()) s->RefreshState();
 }
 
 }  // namespace engine::ui

@@ -11,6 +11,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/LiveList.h"
 #include "engine/ui/DrawCommand.h"
 
 namespace engine::ui {
@@ -58,6 +59,11 @@ class Canvas : public Behaviour {
   void PlaceOnScreen(RectTransform& transform) const;
 
   void Awake() override;
+  void OnEnable() override { Live().Add(this); }
+  void OnDisable() override { Live().Remove(this); }
+  /// Every active and enabled canvas, in the order they were enabled: the interface pass reads this
+  /// rather than searching the world, so a level's objects cost it nothing.
+  static LiveList<Canvas>& Live();
 
  private:
   void Emit(std::vector<DrawCommand>& out) const;

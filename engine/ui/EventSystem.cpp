@@ -1,10 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/log/Debug.h"
-#include "engine/object/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -29,13 +29,17 @@ PointerHandler* AsHandler(const Ref<Behaviour>& b) {
 
 }  // namespace
 
+LiveList<EventSystem>& EventSystem::Live() {
+  static LiveList<EventSystem> live;
+  return live;
+}
+
 EventSystem* EventSystem::current() {
-  World* world = World::TryCurrent();
-  if (!world) return nullptr;
-  for (EventSystem* es : world->FindObjectsOfType<EventSystem>()) {
-    if (es->isActiveAndEnabled()) return es;
-  }
-  return nullptr;
+  const std::vector<EventSystem*>& live = Live().items();
+  if (live.size() <= 1) return live.empty() ? nullptr : live.front();
+  std::vector<EventSystem*> ordered = live;
+  SortInHierarchyOrder(ordered);
+  return ordered.front();
 }
 
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
@@ -148,6 +152,7 @@ bool EventSystem::Submit() {
 }
 
 void EventSystem::OnDisable() {
+  Live().Remove(this);
   pressed_ = false;
   dragging_ = false;
   pressedHandler_ = nullptr;

@@ -5,11 +5,12 @@
 // when it is live, a raycast target, inside its rectangle and under no canvas group that lets raycasts
 // through; what it hits, it hides from everything below, even when no handler takes the press.
 // It also keeps the selected widget, which arrow keys and a gamepad move (Navigate) and press (Submit).
-// The first live EventSystem in the world is the current one.
+// The first live EventSystem in hierarchy order is the current one.
 #pragma once
 
 #include "engine/math/Vector.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/LiveList.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Navigation.h"
 #include "engine/ui/PointerEvent.h"
@@ -45,7 +46,10 @@ class EventSystem : public Behaviour {
   /// because a click may destroy its own handler (a list item closing its list).
   int lastClickedId() const { return lastClickedId_; }
 
+  void OnEnable() override { Live().Add(this); }
   void OnDisable() override;
+  /// Every active and enabled EventSystem, in the order they were enabled.
+  static LiveList<EventSystem>& Live();
 
  private:
   PointerEvent MakeEvent(Vector2 screenPoint, GameObject* hit);

@@ -3,7 +3,6 @@
 #include <stb_truetype.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +19,19 @@ constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/vlgothic/VL-PGo
 constexpr float kFallbackAdvance = 0.6f;
 constexpr float kFallbackAscent = 0.928f;
 constexpr float kFallbackLineHeight = 1.164f;
+
+bool gFallbackLoaded = false;
+
+/// The whole file in one read; empty when it cannot be read.
+std::vector<unsigned char> ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size <= 0) return {};
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+  return bytes;
+}
 
 }  // namespace
 
@@ -39,10 +51,9 @@ struct Font::Impl {
   }
 };
 
-Font::Font(std::filesystem::path path, std::string_view missing)
-    : path_(std::move(path)), impl_(std::make_unique<Impl>()) {
-  std::ifstream in(path_, std::ios::binary);
-  impl_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+Font::Font(std::filesystem::path path, std::string_view missing, bool fallback)
+    : path_(std::move(path)), fallback_(fallback), impl_(std::make_unique<Impl>()) {
+  impl_->bytes = ReadWhole(path_);
   const unsigned char* data = impl_->bytes.data();
   if (impl_->bytes.empty() || !stbtt_InitFont(&impl_->info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
     Debug::LogError("Font: cannot read '" + path_.string() + "'; " + std::string(missing));
@@ -61,14 +72,19 @@ Font::~Font() = default;
 
 const Font& Font::Get(bool bold) {
   static constexpr std::string_view kMissing = "text is measured with fixed proportions";
-  static const Font regular(std::filesystem::path(kFontFolder) / "DejaVuSans.ttf", kMissing);
-  static const Font boldFace(std::filesystem::path(kFontFolder) / "DejaVuSans-Bold.ttf", kMissing);
+  static const Font regular(std::filesystem::path(kFontFolder) / "DejaVuSans.ttf", kMissing, false);
+  static const Font boldFace(std::filesystem::path(kFontFolder) / "DejaVuSans-Bold.ttf", kMissing, false);
   return bold ? boldFace : regular;
 }
 
 const Font& Font::Fallback() {
-  static const Font fallback(kFallbackFont, "Japanese text shows missing-glyph boxes");
+  static const Font fallback(kFallbackFont, "Japanese text shows missing-glyph boxes", true);
+  gFallbackLoaded = true;
   return fallback;
+}
+
+bool Font::FallbackLoaded() {
+  return gFallbackLoaded;
 }
 
 bool Font::HasGlyph(char32_t codepoint) const {
@@ -76,7 +92,8 @@ bool Font::HasGlyph(char32_t codepoint) const {
 }
 
 const Font& Font::FaceFor(char32_t codepoint) const {
-  if (this == &Fallback() || HasGlyph(codepoint)) return *this;
+  // Checked before Fallback() is reached, so that text the main faces draw never reads the fallback.
+  if (fallback_ || HasGlyph(codepoint)) return *this;
   const Font& fallback = Fallback();
   return fallback.HasGlyph(codepoint) ? fallback : *this;
 }

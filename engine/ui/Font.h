@@ -16,8 +16,11 @@ namespace engine::ui {
 class Font {
  public:
   static const Font& Get(bool bold);
-  /// The face for glyphs the DejaVu faces lack.
+  /// The face for glyphs the DejaVu faces lack, read on first use.
   static const Font& Fallback();
+  /// Whether the fallback face has been read: only the first glyph the DejaVu faces lack reads its 8 MB,
+  /// so a run that shows no Japanese never pays for it.
+  static bool FallbackLoaded();
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -38,10 +41,11 @@ class Font {
   float LineHeight(float size) const;
 
  private:
-  /// `missing` says what a missing file means, for the log.
-  Font(std::filesystem::path path, std::string_view missing);
+  /// `missing` says what a missing file means, for the log; `fallback` marks the fallback face.
+  Font(std::filesystem::path path, std::string_view missing, bool fallback);
   struct Impl;
   std::filesystem::path path_;
+  bool fallback_;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "engine/object/GameObject.h"
-#include "engine/object/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -47,10 +47,11 @@ bool OnTop(const Selectable& s) {
 }  // namespace
 
 std::vector<Selectable*> Navigation::Reachable() {
+  std::vector<Selectable*> live = Selectable::Live().items();
+  // In hierarchy order, so that ties go the same way however the widgets were enabled.
+  SortInHierarchyOrder(live);
   std::vector<Selectable*> reachable;
-  World* world = World::TryCurrent();
-  if (!world) return reachable;
-  for (Selectable* s : world->FindObjectsOfType<Selectable>())
+  for (Selectable* s : live)
     if (s->IsInteractable() && OnTop(*s)) reachable.push_back(s);
   return reachable;
 }

@@ -71,13 +71,20 @@ void Selectable::OnPointerUp(const PointerEvent&) {
 }
 
 void Selectable::OnEnable() {
+  Live().Add(this);
   RefreshState();
 }
 
 void Selectable::OnDisable() {
+  Live().Remove(this);
   hovered_ = false;
   SetPressed(false);
   RefreshState();
+}
+
+LiveList<Selectable>& Selectable::Live() {
+  static LiveList<Selectable> live;
+  return live;
 }
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/LiveList.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -49,6 +50,8 @@ class Selectable : public Behaviour, public PointerHandler {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  /// Every active and enabled selectable, in the order they were enabled.
+  static LiveList<Selectable>& Live();
 
  private:
   void SetPressed(bool pressed);

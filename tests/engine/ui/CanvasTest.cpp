@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Sprites.h"
@@ -72,6 +73,42 @@ TEST_F(CanvasTest, DrawsLayersBySortingOrderThenHierarchy) {
             (std::vector<std::string>{"Panel", "PanelChild", "Later", "Inline", "TopImage", "Popup"}));
   EXPECT_EQ(Names(base.CollectDrawList()),
             (std::vector<std::string>{"Panel", "PanelChild", "Later", "Inline"}));
+}
+
+// Canvases are found through the ones live, not by searching the world: one disabled, deactivated or
+// destroyed drops out at once, and one that comes back keeps its hierarchy place among equal orders.
+TEST_F(CanvasTest, OnlyLiveCanvasesAreDrawnAndHitAndOneBackKeepsItsPlace) {
+  Canvas& menu = MakeCanvas("Menu");
+  Box("MenuBox", menu.transform(), {100, 100});
+  Canvas& hud = MakeCanvas("Hud");
+  Box("HudBox", hud.transform(), {100, 100});
+  const Vector2 centre(960, 540);
+  auto hit = [&] {
+    const Graphic* g = EventSystem::Raycast(centre);
+    return g ? g->name() : std::string("none");
+  };
+  const struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> drawn;
+    std::string hit;
+  } steps[] = {
+      {"both live", [] {}, {"MenuBox", "HudBox"}, "HudBox"},
+      {"hud disabled", [&] { hud.SetEnabled(false); }, {"MenuBox"}, "MenuBox"},
+      {"menu deactivated too", [&] { menu.gameObject().SetActive(false); }, {}, "none"},
+      {"hud enabled again", [&] { hud.SetEnabled(true); }, {"HudBox"}, "HudBox"},
+      {"menu back, enabled last",
+       [&] { menu.gameObject().SetActive(true); },
+       {"MenuBox", "HudBox"},
+       "HudBox"},
+      {"hud destroyed", [&] { DestroyImmediate(hud.gameObject()); }, {"MenuBox"}, "MenuBox"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(Names(Canvas::CollectAll()), step.drawn);
+    EXPECT_EQ(hit(), step.hit);
+  }
 }
 
 TEST_F(CanvasTest, ColoursFadeWithGroupsAndHiddenThingsAreNotDrawn) {

@@ -89,6 +89,28 @@ TEST_F(NavigationTest, APopupKeepsTheSelectionOnItsOwnWidgets) {
   EXPECT_EQ(events.selected(), &behind) << "a popup that no longer takes input lets the selection out";
 }
 
+// Widgets are found through the live ones, not by searching the world: ties still go by hierarchy
+// however the widgets were enabled, and a destroyed widget is gone once freed.
+TEST_F(NavigationTest, TiesGoByHierarchyAndADestroyedWidgetIsGone) {
+  Button& from = MakeButton("From", {-400, 0});
+  Button& upper = MakeButton("Upper", {0, 100});
+  Button& lower = MakeButton("Lower", {0, -100});
+  StepFrames(1);
+  upper.SetEnabled(false);
+  upper.SetEnabled(true);
+  events.SetSelected(&from);
+  events.Navigate(MoveDirection::Right);
+  EXPECT_EQ(events.selected(), &upper) << "two equally good candidates: the first in the hierarchy";
+
+  Destroy(upper.gameObject());
+  StepFrames(1);
+  // Every live widget is refreshed here: a freed one still listed would be read after its end.
+  Canvas::ForceUpdateCanvases();
+  events.SetSelected(&from);
+  events.Navigate(MoveDirection::Right);
+  EXPECT_EQ(events.selected(), &lower);
+}
+
 TEST_F(NavigationTest, TheMouseHoversAndClicksThroughTheInputModule) {
   Button& play = MakeButton("Play", {0, 0});
   int clicks = 0;
