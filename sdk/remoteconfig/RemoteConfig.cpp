@@ -61,7 +61,6 @@ RemoteConfig::RemoteConfig(ServiceContext& context, const device::Device& device
                {"ActivateAsync", Delivery::MainNextFrame}}),
       settings_(context.settings.remoteConfig),
       device_(device) {
-  RemoteSource::InitHttp();
   SetSource(settings_.source);
 }
 

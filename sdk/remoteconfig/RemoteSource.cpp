@@ -1,15 +1,13 @@
 #include "sdk/remoteconfig/RemoteSource.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <system_error>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "sdk/Redact.h"
+#include "sdk/remoteconfig/Curl.h"
 
 namespace sdk::remoteconfig {
 namespace {
@@ -74,11 +72,6 @@ std::string RemoteSource::Describe() const {
   return text_;
 }
 
-void RemoteSource::InitHttp() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 RemoteSource::Body RemoteSource::Read(std::size_t maxBytes, double timeoutSeconds,
                                       std::stop_token stop) const {
   switch (kind_) {
@@ -106,54 +99,57 @@ RemoteSource::Body RemoteSource::ReadFile(const std::filesystem::path& path, std
 
 RemoteSource::Body RemoteSource::ReadHttp(std::size_t maxBytes, double timeoutSeconds,
                                           std::stop_token stop) const {
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
+  std::string unavailable;
+  const CurlApi* api = Curl(unavailable);
+  if (!api) return {std::nullopt, unavailable};
+  std::unique_ptr<CURL, decltype(api->easy_cleanup)> curl(api->easy_init(), api->easy_cleanup);
+  std::unique_ptr<CURLM, decltype(api->multi_cleanup)> multi(api->multi_init(), api->multi_cleanup);
   if (!curl || !multi) return {std::nullopt, "libcurl could not start"};
   Sink sink;
   sink.maxBytes = maxBytes;
   char errorText[CURL_ERROR_SIZE] = {};
   const long timeoutMs = static_cast<long>(timeoutSeconds * 1000);
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, text_.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // signals do not mix with worker threads
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-  curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Write);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-  curl_multi_add_handle(multi.get(), c);
+  api->easy_setopt(c, CURLOPT_URL, text_.c_str());
+  api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
+  api->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  api->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // signals do not mix with worker threads
+  api->easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
+  api->easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  api->easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+  api->easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  api->easy_setopt(c, CURLOPT_WRITEFUNCTION, &Write);
+  api->easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  api->easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+  api->multi_add_handle(multi.get(), c);
 
   // The multi interface waits in curl_multi_poll, which a stop request wakes at once; a progress callback
   // would only notice it about once a second on a stalled connection.
   std::string failure;
   {
-    std::stop_callback wake(stop, [m = multi.get()] { curl_multi_wakeup(m); });
+    std::stop_callback wake(stop, [api, m = multi.get()] { api->multi_wakeup(m); });
     for (int running = 1; running > 0 && failure.empty();) {
       if (stop.stop_requested()) {
         failure = "canceled by the shutdown";
         break;
       }
-      CURLMcode step = curl_multi_perform(multi.get(), &running);
-      if (step == CURLM_OK && running > 0) step = curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
-      if (step != CURLM_OK) failure = curl_multi_strerror(step);
+      CURLMcode step = api->multi_perform(multi.get(), &running);
+      if (step == CURLM_OK && running > 0) step = api->multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+      if (step != CURLM_OK) failure = api->multi_strerror(step);
     }
   }
   CURLcode result = CURLE_OK;
   int queued = 0;
-  while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+  while (const CURLMsg* message = api->multi_info_read(multi.get(), &queued)) {
     if (message->msg == CURLMSG_DONE) result = message->data.result;
   }
-  curl_multi_remove_handle(multi.get(), c);
+  api->multi_remove_handle(multi.get(), c);
   if (!failure.empty()) return {std::nullopt, failure};
   if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
     return {std::nullopt, "larger than " + std::to_string(maxBytes) + " bytes"};
-  if (result != CURLE_OK) return {std::nullopt, *errorText ? errorText : curl_easy_strerror(result)};
+  if (result != CURLE_OK) return {std::nullopt, *errorText ? errorText : api->easy_strerror(result)};
   long status = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (status != 200) return {std::nullopt, "HTTP status " + std::to_string(status)};
   return {std::move(sink.bytes), {}};
 }

@@ -39,9 +39,6 @@ class RemoteSource {
   /// and escaped.
   std::string Describe() const;
 
-  /// libcurl's process-wide set-up; the first RemoteConfig calls it on the main thread, before any worker.
-  static void InitHttp();
-
  private:
   Body ReadFile(const std::filesystem::path& path, std::size_t maxBytes) const;
   Body ReadHttp(std::size_t maxBytes, double timeoutSeconds, std::stop_token stop) const;
