@@ -7,6 +7,7 @@ packages=(
   libbullet-dev libsdl2-dev libegl-dev libgl-dev libopengl-dev libgl1-mesa-dri
   nlohmann-json3-dev libstb-dev fonts-dejavu-core fonts-vlgothic libfmt-dev libcli11-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libssl-dev
 )
 
 missing=()

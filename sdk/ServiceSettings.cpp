@@ -106,11 +106,61 @@ void ReadScripts(ServiceSettings& settings, const std::string& service, const js
   }
 }
 
+// The catalogue (unique ids, a price each), the owned products (non-consumables of the catalogue) and the
+// signing key (empty, or a 32-byte seed in hex).
+void ReadStore(ServiceSettings& settings, const json& section) {
+  const json& st = Object(section, "store", {"scripts", "products", "owned", "signingKey"});
+  ReadScripts(settings, "store", st);
+  store::StoreSettings& out = settings.store;
+  if (st.contains("products")) {
+    if (!st["products"].is_array()) Fail("store.products", "expected an array");
+    for (std::size_t i = 0; i < st["products"].size(); ++i) {
+      const std::string at = "store.products[" + std::to_string(i) + "]";
+      const json& p = Object(st["products"][i], at, {"id", "type", "price", "title", "currency"});
+      store::CatalogueEntry entry;
+      entry.id = p.contains("id") ? Text(p["id"], at + ".id") : "";
+      if (entry.id.empty()) Fail(at + ".id", "expected a product id");
+      for (const store::CatalogueEntry& other : out.products)
+        if (other.id == entry.id) Fail(at + ".id", "a second product '" + entry.id + "'");
+      if (p.contains("type")) {
+        std::optional<store::ProductType> type = store::ParseProductType(Text(p["type"], at + ".type"));
+        if (!type) Fail(at + ".type", "expected Consumable or NonConsumable");
+        entry.type = *type;
+      }
+      entry.price = p.contains("price") ? Text(p["price"], at + ".price") : "";
+      if (entry.price.empty()) Fail(at + ".price", "expected the localised price");
+      if (p.contains("title")) entry.title = Text(p["title"], at + ".title");
+      if (p.contains("currency")) entry.currency = Text(p["currency"], at + ".currency");
+      out.products.push_back(std::move(entry));
+    }
+  }
+  if (st.contains("owned")) {
+    if (!st["owned"].is_array()) Fail("store.owned", "expected an array");
+    for (std::size_t i = 0; i < st["owned"].size(); ++i) {
+      const std::string at = "store.owned[" + std::to_string(i) + "]";
+      const std::string id = Text(st["owned"][i], at);
+      auto entry = std::find_if(out.products.begin(), out.products.end(),
+                                [&](const store::CatalogueEntry& e) { return e.id == id; });
+      if (entry == out.products.end() || entry->type != store::ProductType::NonConsumable)
+        Fail(at, "expected a non-consumable of store.products");
+      out.owned.push_back(id);
+    }
+  }
+  if (st.contains("signingKey")) {
+    out.signingKey = Text(st["signingKey"], "store.signingKey");
+    if (!out.signingKey.empty() &&
+        (out.signingKey.size() != 64 ||
+         out.signingKey.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos))
+      Fail("store.signingKey", "expected 64 hex digits (a 32-byte Ed25519 seed) or nothing");
+  }
+}
+
 }  // namespace
 
 ServiceSettings ServiceSettings::Parse(const json& document) {
   ServiceSettings s;
-  Object(document, "services.json", {"analytics", "remoteConfig", "messaging", "attribution", "device"});
+  Object(document, "services.json",
+         {"analytics", "remoteConfig", "messaging", "attribution", "device", "store"});
   if (document.contains("analytics"))
     ReadScripts(s, "analytics", Object(document["analytics"], "analytics", {"scripts"}));
   if (document.contains("remoteConfig")) {
@@ -164,6 +214,7 @@ ServiceSettings ServiceSettings::Parse(const json& document) {
       s.device.advertisingId = Text(d["advertisingId"], "device.advertisingId");
     if (d.contains("model")) s.device.model = Text(d["model"], "device.model");
   }
+  if (document.contains("store")) ReadStore(s, document["store"]);
   return s;
 }
 

@@ -11,6 +11,7 @@
 
 #include "sdk/Script.h"
 #include "sdk/device/NetworkReachability.h"
+#include "sdk/store/StoreSettings.h"
 
 namespace sdk {
 
@@ -67,6 +68,7 @@ class ServiceSettings {
   MessagingSettings messaging;
   AttributionSettings attribution;
   DeviceSettings device;
+  store::StoreSettings store;
 };
 
 }  // namespace sdk

@@ -1,6 +1,6 @@
 // The stand-ins for the outside services, created together over one recorder and one callback scheduler:
-// analytics, remote configuration, messaging, attribution (with its ad-revenue module), the device and the
-// two ad networks (ironSource, AdMob).
+// analytics, remote configuration, messaging, attribution (with its ad-revenue module), the device, the
+// two ad networks (ironSource, AdMob) and the app store.
 // One Services is current at a time (like the engine); it needs a running engine.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "sdk/device/Device.h"
 #include "sdk/messaging/Messaging.h"
 #include "sdk/remoteconfig/RemoteConfig.h"
+#include "sdk/store/Store.h"
 
 namespace sdk {
 
@@ -40,6 +41,7 @@ class Services {
   device::Device& device() { return device_; }
   ads::IronSource& ironSource() { return ironSource_; }
   ads::MobileAds& mobileAds() { return mobileAds_; }
+  store::Store& store() { return store_; }
 
   CallRecorder& recorder() { return recorder_; }
   CallbackScheduler& scheduler() { return scheduler_; }
@@ -58,6 +60,7 @@ class Services {
   attribution::Attribution attribution_{context_};
   ads::IronSource ironSource_{context_};
   ads::MobileAds mobileAds_{context_};
+  store::Store store_{context_};
 };
 
 }  // namespace sdk
