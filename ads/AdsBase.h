@@ -1,6 +1,6 @@
-// The base of every network integration: per-format status reporting and the common show start,
-// load-failure, show-failure, success and close handlers. T is the integration; it provides
-// Load(AdFormat&) and runs on the main thread (network events reach it through OnMain handlers).
+// The base of every network integration: per-format status reporting (the banner's included) and the
+// common show start, load-failure, show-failure, success and close handlers. T is the integration; it
+// provides Load(AdFormat&) and runs on the main thread (network events reach it through OnMain handlers).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 #include "ads/AdFormat.h"
 #include "ads/AdMediation.h"
-#include "core/MainThreadDispatcher.h"
+#include "ads/OnMain.h"
 #include "engine/app/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
@@ -30,9 +30,12 @@ class AdsBase : public engine::Behaviour {
   AdMediation mediation = AdMediation::NONE;
   AdFormat reward{AdType::Reward, AdFormat::OnEarlyClose::AwaitLateReward};
   AdFormat inter{AdType::Inter};
+  /// Only its status, names and reload count are used: a banner is never shown full-screen.
+  AdFormat banner{AdType::Banner};
 
   AdEvent StatusReward() const { return reward.status; }
   AdEvent StatusInter() const { return inter.status; }
+  AdEvent StatusBanner() const { return banner.status; }
   std::string TAG() const { return Name(mediation) + " "; }
 
   /// Writes a changed status and reports it with the format's names; an equal one is not reported.
@@ -47,16 +50,10 @@ class AdsBase : public engine::Behaviour {
 
   T& Self() { return static_cast<T&>(*this); }
 
-  /// A handler to give a network for `action`. Called on any thread, even after this integration is
-  /// gone, it only queues the action (with the event's arguments) for the dispatcher's next drain, where
-  /// it runs while the integration lives. Build it on the main thread: so is the handle it checks.
+  /// A handler to give a network for `action`, run on the main thread while this integration lives.
   template <class Action>
   auto OnMain(Action action) {
-    return [self = engine::Ref<T>(&Self()), action = std::move(action)](const auto&... args) {
-      MainThreadDispatcher::Enqueue([self, action, args...] {
-        if (self) action(args...);
-      });
-    };
+    return OnMainOf(Self(), std::move(action));
   }
 
   /// A show refused while another of the same format is in progress: the caller hears it, the show in

@@ -8,7 +8,9 @@
 #include <stdexcept>
 
 #include "ads/AdNotice.h"
+#include "ads/AdRoute.h"
 #include "ads/FirebaseAdEventReporter.h"
+#include "ads/IAPHandler.h"
 #include "core/MainThreadDispatcher.h"
 #include "core/SingleInstance.h"
 #include "core/StringExtend.h"
@@ -16,6 +18,7 @@
 #include "debug/DebugMode.h"
 #include "engine/app/Time.h"
 #include "engine/log/Debug.h"
+#include "engine/object/World.h"
 #include "sdk/Services.h"
 
 namespace Base::Ads {
@@ -57,38 +60,152 @@ std::string Revenue(double value) {
   return text;
 }
 
-/// One step of a routing table: the first step whose condition holds serves the request.
-struct Step {
-  using Show = std::function<void(const AdCallback&, const std::string&, const std::string&)>;
-  Step(std::function<bool()> condition, Show action, std::string eventSuffix, AdMediation shownBy,
-       std::string line, bool servedAsOther = false, std::function<void()> then = {})
-      : when(std::move(condition)),
-        show(std::move(action)),
-        suffix(std::move(eventSuffix)),
-        network(shownBy),
-        log(std::move(line)),
-        converted(servedAsOther),
-        after(std::move(then)) {}
-
-  std::function<bool()> when;
-  std::function<void(const AdCallback&, const std::string&, const std::string&)> show;
-  /// Appended to "ad_" + the requested type for the step's event; empty: no event.
-  std::string suffix;
-  AdMediation network = AdMediation::NONE;
-  std::string log;
-  /// The request is served as the other kind (interstitial as rewarded or the reverse).
-  bool converted = false;
-  /// Runs after the last step's show: the backup starts.
-  std::function<void()> after;
-};
-
 }  // namespace
+
+/// The routing tables read over the manager's networks, for one request.
+class NetworksRouteWorld final : public AdRouteWorld {
+ public:
+  NetworksRouteWorld(AdsManager& manager, const AdCallback& onSuccess, const std::string& placement,
+                     const std::string& item)
+      : iron_(manager.iron.get()),
+        max_(manager.max.get()),
+        admob_(manager.admob.get()),
+        onSuccess_(onSuccess),
+        placement_(placement),
+        item_(item) {}
+
+  bool Listed(AdMediation network) const override { return AdsManager::Listed(network); }
+
+  bool Ready(AdSource source) const override {
+    switch (source) {
+      case AdSource::IronInter:
+        return iron_ && iron_->InterIsReady();
+      case AdSource::IronReward:
+        return iron_ && iron_->RewardIsReady();
+      case AdSource::MaxInter:
+        return max_ && max_->InterIsReady();
+      case AdSource::MaxReward:
+        return max_ && max_->RewardIsReady();
+      case AdSource::AdmobInter:
+        return admob_ && admob_->InterIsReady();
+      case AdSource::AdmobReward:
+        return admob_ && admob_->RewardIsReady();
+      case AdSource::AdmobRewardInter:
+        return admob_ && admob_->RewardInterIsReady();
+      case AdSource::AdmobMrecInter:
+        return admob_ && admob_->MrecInterIsReady();
+    }
+    return false;
+  }
+
+  AdEvent Status(AdSource source) const override {
+    switch (source) {
+      case AdSource::IronInter:
+        return iron_ ? iron_->StatusInter() : AdEvent::None;
+      case AdSource::MaxInter:
+        return max_ ? max_->StatusInter() : AdEvent::None;
+      case AdSource::AdmobInter:
+        return admob_ ? admob_->StatusInter() : AdEvent::None;
+      default:
+        return AdEvent::None;
+    }
+  }
+
+  bool Started(AdSource format) const override {
+    if (admob_ == nullptr) return true;  // nothing to start
+    switch (format) {
+      case AdSource::AdmobInter:
+        return admob_->inter.isInit;
+      case AdSource::AdmobReward:
+        return admob_->reward.isInit;
+      case AdSource::AdmobRewardInter:
+        return admob_->rewardInter.isInit;
+      case AdSource::AdmobMrecInter:
+        return admob_->IsInitMrecInter;
+      default:
+        return true;
+    }
+  }
+
+  void Warn(std::string_view line) override { AdsManager::LogWarning(std::string(line)); }
+
+  void LogEvent(const std::string& name, AdMediation network) override {
+    AdsManager::LogEvent(AdType::Inter, name,
+                         AdsManager::ParamsBase(AdType::Inter, placement_, item_, network, "none"));
+  }
+
+  void Show(AdSource source) override {
+    const AdType type = source == AdSource::IronReward || source == AdSource::MaxReward ||
+                                source == AdSource::AdmobReward || source == AdSource::AdmobRewardInter
+                            ? AdType::Reward
+                            : AdType::Inter;
+    if (!Present(source) && onSuccess_) onSuccess_(AdEvent::ShowNotAvailable, type);
+  }
+
+  void Start(AdSource format) override {
+    switch (format) {
+      case AdSource::AdmobInter:
+        return AdsManager::StartAdmobFormat(&AdmobHelper::InterInit);
+      case AdSource::AdmobReward:
+        return AdsManager::StartAdmobFormat(&AdmobHelper::RewardInit);
+      case AdSource::AdmobRewardInter:
+        return AdsManager::StartAdmobFormat(&AdmobHelper::RewardInterInit);
+      case AdSource::AdmobMrecInter:
+        return AdsManager::StartAdmobFormat(&AdmobHelper::InitMrecInter);
+      default:
+        return;
+    }
+  }
+
+ private:
+  /// Hands the request to the network that shows `source`; false when that integration is missing.
+  bool Present(AdSource source) {
+    switch (source) {
+      case AdSource::IronInter:
+        if (iron_) iron_->ShowInterstitial(onSuccess_, placement_, item_);
+        return iron_ != nullptr;
+      case AdSource::IronReward:
+        if (iron_) iron_->ShowVideoRewarded(onSuccess_, placement_, item_);
+        return iron_ != nullptr;
+      case AdSource::MaxInter:
+        if (max_) max_->ShowInterstitial(onSuccess_, placement_, item_);
+        return max_ != nullptr;
+      case AdSource::MaxReward:
+        if (max_) max_->ShowVideoRewarded(onSuccess_, placement_, item_);
+        return max_ != nullptr;
+      case AdSource::AdmobInter:
+        if (admob_) admob_->ShowInterstitial(onSuccess_, placement_, item_);
+        return admob_ != nullptr;
+      case AdSource::AdmobReward:
+        if (admob_) admob_->ShowVideoRewarded(onSuccess_, placement_, item_);
+        return admob_ != nullptr;
+      case AdSource::AdmobRewardInter:
+        if (admob_) admob_->ShowRewardedInterstitial(onSuccess_, placement_, item_);
+        return admob_ != nullptr;
+      case AdSource::AdmobMrecInter:
+        if (admob_) admob_->ShowMrecInterstitial(onSuccess_, placement_, item_, kMrecInterCloseSeconds);
+        return admob_ != nullptr;
+    }
+    return false;
+  }
+
+  /// The medium-rectangle interstitial may be closed after this many seconds.
+  static constexpr int kMrecInterCloseSeconds = 10;
+
+  IronHelper* iron_;
+  MaxHelper* max_;
+  AdmobHelper* admob_;
+  const AdCallback& onSuccess_;
+  const std::string& placement_;
+  const std::string& item_;
+};
 
 void AdsManager::Awake() {
   try {
     if (instance && instance.get() != this)
       LogWarning("[AdsManager] Destroy " + instance->gameObject().name());
     if (!ClaimInstance(instance, *this, InstanceRule::FirstWinsAndPersists)) return;
+    entitlement_ = IAPHandler::DeriveOnLoad();  // remove-ads follows the kept receipts at every load
     if (!iron) iron = GetComponent<IronHelper>();
     if (!max) max = GetComponent<MaxHelper>();
     if (!admob) admob = GetComponent<AdmobHelper>();
@@ -98,9 +215,14 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
-  vip_ = UserDataBase::OnVIPChanged.Add([](bool) { engine::Debug::Log("UserData_OnVIPChanged"); });
-  removedAds_ =
-      UserDataBase::OnRemovedAdsChanged.Add([](bool) { engine::Debug::Log("OnRemovedAdsChanged"); });
+  vip_ = UserDataBase::OnVIPChanged.Add([this](bool) {
+    engine::Debug::Log("UserData_OnVIPChanged");
+    StartCoroutine(UpdateBannerArea());
+  });
+  removedAds_ = UserDataBase::OnRemovedAdsChanged.Add([this](bool) {
+    engine::Debug::Log("OnRemovedAdsChanged");
+    StartCoroutine(UpdateBannerArea());
+  });
   debug_ = DebugMode::OnChanged.Add([this](bool on) { isDebug = on; });
   isDebug = DebugMode::IsOn();
 }
@@ -116,7 +238,8 @@ void AdsManager::ResetForNewRun() {
   IsInit = interToReward = rewardToInter = TestForceBackup = false;
   TotalInterSuccess = TotalRewardSuccess = TotalSuccess = 0;
   lastTimeShowAd = engine::Time::unscaledTicks() - 600 * engine::TimeState::kTicksPerSecond;
-  isTimeToShowAds = true;
+  isTimeToShowAds = isTimeToShowAdOpen = IsShowBannerRequest = true;
+  IsShowBannerRectangleRequest = false;
   LastAdEvent = AdEvent::None;
   LastAdType = AdType::Inter;
   LastMediation = AdMediation::NONE;
@@ -151,6 +274,7 @@ Base::GameConfig& AdsManager::GameConfig() {
     fallbackConfig_ = std::make_shared<Base::GameConfig>();
     fallbackConfig_->timePlayToShowAd(15);
     fallbackConfig_->timePlayToShowAdReduce(0);
+    fallbackConfig_->timeToWaitOpenAd(5);
     fallbackConfig_->timePlayToShowOpenAd(15);
   }
   return *fallbackConfig_;
@@ -197,8 +321,23 @@ std::int32_t AdsManager::SoftCurrencyByReward() {
   return static_cast<std::int32_t>(std::clamp(value, base, 5 * base));
 }
 
-engine::Routine AdsManager::DOInit(bool /*initBanner*/) {
+void AdsManager::CheckInstance() {
+  if (!instance) engine::Instantiate("AdsManager");
   if (!instance) throw std::logic_error("[AdsManager] AdsManager object is missing from the scene");
+}
+
+bool AdsManager::HasInstance() {
+  if (instance) return true;
+  try {
+    CheckInstance();
+  } catch (const std::exception& e) {
+    LogException(e);
+  }
+  return false;
+}
+
+engine::Routine AdsManager::DOInit(bool initBanner) {
+  CheckInstance();
   if (IsInit) co_return;
   AdsManager& self = *instance;
   for (AdMediation network : AdsNetwork()) {
@@ -228,6 +367,8 @@ engine::Routine AdsManager::DOInit(bool /*initBanner*/) {
         LogError("[AdsManager] Init " + Name(network) + " NOT SUPPORT");
     }
   }
+  co_await UpdateBannerArea();
+  if (initBanner) InitBanner();
   IsInit = true;
 }
 
@@ -240,7 +381,7 @@ void AdsManager::StartAdmobFormat(void (AdmobHelper::*init)()) {
 void AdsManager::ShowInterstitial(AdCallback onSuccess, std::string placement, std::string item,
                                   bool forceToShow) {
   try {
-    if (!instance) throw std::logic_error("[AdsManager] AdsManager object is missing from the scene");
+    CheckInstance();
     instance->StartCoroutine(DOInit(true));
     interToReward = GameConfig().forceInterToReward;
     AdsManager& self = *instance;
@@ -297,185 +438,12 @@ void AdsManager::ShowVideoReward(AdCallback onSuccess, std::string placement, st
 }
 
 void AdsManager::Route(AdType requested, const Request& request) {
-  AdsManager& self = *instance;
-  IronHelper* iron = self.iron.get();
-  MaxHelper* max = self.max.get();
-  AdmobHelper* admob = self.admob.get();
   const AdMediation def = DefaultMediation();
-  const bool inter = requested == AdType::Inter;
-  const std::string T = inter ? "ShowInterstitial " : "ShowVideoReward ";
-  const std::string D = Name(def) + " ";
-  GameConfigBase& config = GameConfig();
-  const bool admobListed = Listed(AdMediation::ADMOB);
-
-  auto ironInter = [iron] { return iron && iron->InterIsReady(); };
-  auto ironReward = [iron] { return iron && iron->RewardIsReady(); };
-  auto admobInter = [admob, admobListed] { return admobListed && admob && admob->InterIsReady(); };
-  auto admobReward = [admob, admobListed] { return admobListed && admob && admob->RewardIsReady(); };
-  auto admobRewardInter = [admob, admobListed] {
-    return admobListed && admob && admob->RewardInterIsReady();
-  };
-  auto admobMrecInter = [admob, admobListed] { return admobListed && admob && admob->MrecInterIsReady(); };
-  using Show = std::function<void(const AdCallback&, const std::string&, const std::string&)>;
-  Show showIronInter = [iron](auto& cb, auto& p, auto& i) {
-    if (iron) iron->ShowInterstitial(cb, p, i);
-  };
-  Show showIronReward = [iron](auto& cb, auto& p, auto& i) {
-    if (iron) iron->ShowVideoRewarded(cb, p, i);
-  };
-  Show showMaxInter = [max](auto& cb, auto& p, auto& i) {
-    if (max)
-      max->ShowInterstitial(cb, p, i);
-    else if (cb)
-      cb(AdEvent::ShowFailed, AdType::Inter);
-  };
-  Show showMaxReward = [max](auto& cb, auto& p, auto& i) {
-    if (max)
-      max->ShowVideoRewarded(cb, p, i);
-    else if (cb)
-      cb(AdEvent::ShowFailed, AdType::Reward);
-  };
-  Show showAdmobInter = [admob](auto& cb, auto& p, auto& i) {
-    if (admob) admob->ShowInterstitial(cb, p, i);
-  };
-  Show showAdmobReward = [admob](auto& cb, auto& p, auto& i) {
-    if (admob) admob->ShowVideoRewarded(cb, p, i);
-  };
-  Show showAdmobRewardInter = [admob](auto& cb, auto& p, auto& i) {
-    if (admob) admob->ShowRewardedInterstitial(cb, p, i);
-  };
-  Show showMrecInter = [](auto& cb, auto&, auto&) {
-    if (cb) cb(AdEvent::ShowNotAvailable, AdType::MrecInter);
-  };
-
-  // The backup starts after a last step: one AdMob format, the first whose switch is on and that is not
-  // started yet; `texts` are the warnings of the interstitial, rewarded-interstitial and banner-inter starts.
-  auto backup = [admob, admobListed](AdEvent networkStatus, std::string loading,
-                                     std::vector<std::pair<std::string, void (AdmobHelper::*)()>> starts,
-                                     std::vector<bool> switches, std::vector<bool> started) {
-    return [=] {
-      if (networkStatus == AdEvent::LoadRequest && !loading.empty()) return LogWarning(loading);
-      if (!admobListed || admob == nullptr) return;
-      for (std::size_t i = 0; i < starts.size(); ++i) {
-        if (switches[i] && !started[i]) {
-          LogWarning(starts[i].first);
-          return StartAdmobFormat(starts[i].second);
-        }
-      }
-    };
-  };
-  const bool interInit = admob && admob->inter.isInit;
-  const bool rewardInit = admob && admob->reward.isInit;
-  const bool rewardInterInit = admob && admob->rewardInter.isInit;
-  const std::string P = "[AdsManager] " + T;
-
-  std::vector<Step> steps;
-  if (inter) {
-    switch (def) {
-      case AdMediation::IRON:
-      case AdMediation::MAX: {
-        const bool isIron = def == AdMediation::IRON;
-        const std::string S = isIron ? "_iron_admob" : "_max_admob";
-        const std::string L = P + (isIron ? "IRON --> ADMOB Show" : "MAX --> ADMOB Show");
-        const AdEvent status = isIron ? (iron ? iron->StatusInter() : AdEvent::None)
-                                      : (max ? max->StatusInter() : AdEvent::None);
-        const std::string N = P + D + "Inter --> NOT AVAIABLE --> ADMOB Init ";
-        if (isIron)
-          steps.push_back({[=] { return ironInter() && !TestForceBackup; }, showIronInter, "",
-                           AdMediation::IRON, P + "IRON Show"});
-        else
-          steps.push_back(
-              {ironInter, showIronInter, "_max_iron", AdMediation::IRON, P + "MAX --> IRON Show"});
-        steps.push_back({admobInter, showAdmobInter, isIron ? "_iron_admob_inter" : "_max_admob_reward",
-                         AdMediation::ADMOB, L + (isIron ? " Inter" : "")});
-        steps.push_back({admobRewardInter, showAdmobRewardInter, S + "_reward_inter", AdMediation::ADMOB,
-                         L + (isIron ? " Reward Inter" : "")});
-        steps.push_back(
-            {admobMrecInter, showMrecInter, S + "_banner_inter", AdMediation::ADMOB, L + " Banner Inter"});
-        steps.push_back({[=] { return interToReward && (isIron ? ironReward() : false); },
-                         isIron ? showIronReward : showMaxReward, "", def,
-                         P + D + "Inter --> " + D + "Reward", true});
-        steps.push_back(
-            {[] { return true; }, isIron ? showIronInter : showMaxInter, "", def,
-             P + D + "Inter --> NOT AVAIABLE --> Try init AdUseBackup", false,
-             backup(status, P + D + "Inter --> IS LOADING",
-                    {{N + "Inter", &AdmobHelper::InterInit},
-                     {N + (isIron ? "InterReward" : "Reward Inter"), &AdmobHelper::RewardInterInit}},
-                    {config.adUseBackup, config.adUseBackupRewardInter}, {interInit, rewardInterInit})});
-        break;
-      }
-      case AdMediation::ADMOB:
-        steps.push_back(
-            {admobInter, showAdmobInter, "_max_admob_reward", AdMediation::ADMOB, P + "ADMOB show"});
-        steps.push_back({admobRewardInter, showAdmobRewardInter, "_max_admob_reward_inter",
-                         AdMediation::ADMOB, P + "ADMOB --> ADMOB Show"});
-        steps.push_back({admobMrecInter, showMrecInter, "_max_admob_banner_inter", AdMediation::ADMOB,
-                         P + "ADMOB --> ADMOB Show Banner Inter"});
-        steps.push_back({[=] { return interToReward && admobReward(); }, showAdmobReward, "", def,
-                         P + "ADMOB Inter --> ADMOB Reward", true});
-        steps.push_back(
-            {[] { return true; }, showAdmobInter, "", def,
-             P + "ADMOB Inter --> NOT AVAIABLE --> Try init AdUseBackup", false,
-             backup(admob ? admob->StatusInter() : AdEvent::None, P + "ADMOB Inter --> IS LOADING",
-                    {{P + "ADMOB Inter --> NOT AVAIABLE --> ADMOB Init InterReward",
-                      &AdmobHelper::RewardInterInit}},
-                    {config.adUseBackupRewardInter}, {rewardInterInit})});
-        break;
-      default:
-        break;
-    }
-  } else {
-    switch (def) {
-      case AdMediation::IRON:
-      case AdMediation::MAX: {
-        const bool isIron = def == AdMediation::IRON;
-        const std::string N =
-            "[AdsManager] ShowInterstitial " + D + "Reward --> NOT AVAIABLE --> ADMOB Init ";
-        if (isIron)
-          steps.push_back(
-              {[=] { return ironReward() && !TestForceBackup; }, showIronReward, "", AdMediation::IRON, ""});
-        else
-          steps.push_back({ironReward, showIronReward, "_max_iron", AdMediation::IRON, P + "MAX --> IRON"});
-        steps.push_back({admobReward, showAdmobReward, isIron ? "_iron_admob_reward" : "_max_admob_reward",
-                         AdMediation::ADMOB, P + D + "--> ADMOB"});
-        steps.push_back({admobRewardInter, showAdmobRewardInter,
-                         isIron ? "_iron_admob_reward_inter" : "_max_admob_reward_inter", AdMediation::ADMOB,
-                         P + D + (isIron ? "--> ADMOB" : "--> ADMOB RewardInter")});
-        steps.push_back({[=] { return rewardToInter && (isIron ? ironInter() : false); },
-                         isIron ? showIronInter : showMaxInter, "", def, P + D + "Reward --> " + D + "Inter",
-                         true});
-        steps.push_back(
-            {[] { return true; }, isIron ? showIronReward : showMaxReward, "", def,
-             P + D + (isIron ? "Reward" : "Inter") + " --> NOT AVAIABLE --> Try init AdUseBackup", false,
-             backup(AdEvent::None, "",
-                    {{N + "Reward", &AdmobHelper::RewardInit},
-                     {N + "Reward Inter", &AdmobHelper::RewardInterInit}},
-                    {config.adUseBackup, config.adUseBackupRewardInter}, {rewardInit, rewardInterInit})});
-        break;
-      }
-      case AdMediation::ADMOB:
-        steps.push_back({admobReward, showAdmobReward, "", def, P + "ADMOB Show"});
-        steps.push_back({admobRewardInter, showAdmobRewardInter, "_iron_admob_reward_inter",
-                         AdMediation::ADMOB, P + "ADMOB --> ADMOB RewardInter"});
-        steps.push_back({[=] { return rewardToInter && admobInter(); }, showAdmobInter, "", def,
-                         P + "ADMOB Reward --> ADMOB Inter", true});
-        steps.push_back(
-            {[] { return true; }, showAdmobReward, "", def, "", false,
-             backup(
-                 AdEvent::None, "",
-                 {{"[AdsManager] ShowInterstitial ADMOB Reward --> NOT AVAIABLE --> ADMOB Init Reward Inter",
-                   &AdmobHelper::RewardInterInit},
-                  {"[AdsManager] ShowInterstitial ADMOB Reward --> NOT AVAIABLE --> ADMOB Init Reward",
-                   &AdmobHelper::RewardInit}},
-                 {rewardInit && config.adUseBackupRewardInter, !rewardInit}, {rewardInterInit, false})});
-        break;
-      default:
-        break;
-    }
-  }
-
-  if (steps.empty()) {
-    LogError(P + "--> NOT AVAIABLE ------------------------------");
+  const AdRoute* route = FindRoute(requested, def);
+  if (route == nullptr) {
+    const bool inter = requested == AdType::Inter;
+    LogError(std::string("[AdsManager] ") + (inter ? "ShowInterstitial " : "ShowVideoReward ") +
+             "--> NOT AVAIABLE ------------------------------");
     if (inter) {
       if (request.onSuccess) request.onSuccess(AdEvent::ShowNotAvailable, AdType::Inter);
       SetStatus(AdType::Inter, AdEvent::ShowNotAvailable, request.placement, request.item, def, "");
@@ -485,20 +453,15 @@ void AdsManager::Route(AdType requested, const Request& request) {
     }
     return;
   }
-  for (const Step& step : steps) {
-    if (!step.when()) continue;
-    if (!step.log.empty()) LogWarning(step.log);
-    const AdType other = inter ? AdType::Reward : AdType::Inter;
-    if (!step.suffix.empty())
-      LogEvent(AdType::Inter, "ad_" + Name(requested) + step.suffix,
-               ParamsBase(AdType::Inter, request.placement, request.item, step.network, "none"));
-    else if (step.converted)
-      LogEvent(AdType::Inter, "ad_" + Name(requested) + "_" + Name(other),
-               ParamsBase(AdType::Inter, request.placement, request.item, def, "none"));
-    step.show(request.onSuccess, request.placement, request.item);
-    if (step.after) step.after();
-    return;
-  }
+  const GameConfigBase& config = GameConfig();
+  const RouteFlags flags{TestForceBackup,
+                         interToReward,
+                         rewardToInter,
+                         config.adUseBackup,
+                         config.adUseBackupRewardInter,
+                         config.adUseBackupBannerInter};
+  NetworksRouteWorld world(*instance, request.onSuccess, request.placement, request.item);
+  Serve(*route, flags, world);
 }
 
 void AdsManager::SetStatus(AdType type, AdEvent event, std::string placement, std::string item,
@@ -588,7 +551,7 @@ void AdsManager::ApplyStatus(AdType type, AdEvent event, const std::string& plac
 void AdsManager::ShowNotice(AdEvent event) {
   switch (event) {
     case AdEvent::Show:
-      return AdNotice::OnNotice.Invoke("Time to show ADs... please wait!", 3.5f);
+      return AdNotice::OnLoading.Invoke("Time to show ADs... please wait!", 3.5f);
     case AdEvent::ShowNoInternet:
       return AdNotice::OnNotice.Invoke("Please check your internet connection...!", 1.5f);
     case AdEvent::ShowNotAvailable:
@@ -620,6 +583,8 @@ void AdsManager::TriggerEvent(std::string_view name, bool isOn) {
     TestInterstitial();
   else if (name == TestVideoRewardName)
     TestVideoReward();
+  else if (name == TestMrecDefaultName)
+    ShowMrec(BannerPos::TopCenter, {0, -32}, false);
 }
 
 void AdsManager::TestInterstitial() {

@@ -1,6 +1,8 @@
 // The one entry point through which the game asks for ads: initialises the networks in order, paces
-// interstitials, routes every interstitial and rewarded request through its mediation's table, keeps the
-// ad counters, raises notices and reports every status and paid impression to analytics and attribution.
+// interstitials, routes every interstitial and rewarded request through its mediation's table, runs the
+// banner and the medium rectangle on the network the settings choose, shows an app-open ad when the
+// player comes back, keeps the ad counters, raises notices and reports every status and paid impression
+// to analytics and attribution.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,8 @@
 #include "ads/AdPause.h"
 #include "ads/AdmobHelper.h"
 #include "ads/AdsSettings.h"
+#include "ads/BannerPlacement.h"
+#include "ads/BannerPos.h"
 #include "ads/IronHelper.h"
 #include "ads/MaxHelper.h"
 #include "data/config/GameConfig.h"
@@ -32,6 +36,8 @@
 #include "sdk/ads/MobileAd.h"
 
 namespace Base::Ads {
+
+class NetworksRouteWorld;
 
 class AdsManager final : public engine::Behaviour {
  public:
@@ -57,6 +63,11 @@ class AdsManager final : public engine::Behaviour {
   /// Unscaled engine ticks (monotonic) of the last completed or closed full-screen ad.
   static inline std::int64_t lastTimeShowAd = -600 * engine::TimeState::kTicksPerSecond;
   static inline bool isTimeToShowAds = true;
+  static inline bool isTimeToShowAdOpen = true;
+  /// The game wants the banner visible; the networks consult it when a banner finishes loading.
+  static inline bool IsShowBannerRequest = true;
+  /// The game wants the medium rectangle visible.
+  static inline bool IsShowBannerRectangleRequest = false;
   static inline AdEvent LastAdEvent = AdEvent::None;
   static inline AdType LastAdType = AdType::Inter;
   static inline AdMediation LastMediation = AdMediation::NONE;
@@ -78,16 +89,41 @@ class AdsManager final : public engine::Behaviour {
   static constexpr std::string_view IsRemoveAdsName = "IsRemoveAds";
   static constexpr std::string_view TestInterstitialName = "TestInterstitial";
   static constexpr std::string_view TestVideoRewardName = "TestVideoReward";
+  static constexpr std::string_view TestMrecDefaultName = "TestMrecDefault";
 
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  /// On a return to the game after initialisation, an app-open ad if pacing allows.
+  void OnApplicationPause(bool paused) override;
 
   static void ShowInterstitial(AdCallback onSuccess, std::string placement, std::string item,
                                bool forceToShow = false);
   static void ShowVideoReward(AdCallback onSuccess, std::string placement, std::string item);
   /// Initialises the networks once; later calls end at once.
   static engine::Routine DOInit(bool initBanner);
+
+  /// Makes sure a manager exists, from the template "AdsManager"; throws std::logic_error when none can be.
+  static void CheckInstance();
+
+  // The formats that stay on screen, on the network of useBanner / useMRec. Without a manager each only
+  // tries to make one.
+  static void InitBanner();
+  /// Nothing while ads are off for the player.
+  static void ShowBanner();
+  static void HideBanner();
+  static void DestroyBanner();
+  static void ShowMrec(BannerPos position, AdOffset offsetPosition, bool hideSmallBanner);
+  static void HideMrec(bool showSmallBanner);
+  /// Tells the interface the banner's share of the screen (BannerArea) and drops the banner when ads are
+  /// off; the root rectangle's height is waited for at most a few seconds.
+  static engine::Routine UpdateBannerArea();
+  /// The app-open pacing: the open-ad gap since the last ad, no other full-screen ad on screen.
+  static bool IsTimeToShowAdOpen();
+  /// The app-open ad (its loading notice and banner hidden meanwhile), then the interstitial backup.
+  static engine::Routine IEShowAdOpen();
+  /// The longer screen side over the shorter.
+  static float ScreenRatio();
 
   static bool IsTimeToShowAds();
   static bool IsNotShowAds();
@@ -132,12 +168,19 @@ class AdsManager final : public engine::Behaviour {
   /// Forgets the run's class-wide state, as a new process would start.
   static void ResetForNewRun();
 
+  /// Starts AdMob's format `init` through the service's initialisation, which calls it when done.
+  static void StartAdmobFormat(void (AdmobHelper::*init)());
+
  private:
+  friend class NetworksRouteWorld;
   struct Request;
   static void Route(AdType requested, const Request& request);
+  /// CheckInstance for the operations that must not throw: the failure is logged.
+  static bool HasInstance();
+  /// A full-screen ad other than `except` is on screen.
+  static bool FullScreenAdOpenOtherThan(AdType except);
   static void ApplyStatus(AdType type, AdEvent event, const std::string& placement, const std::string& item,
                           AdMediation mediation, const std::string& adUnitId);
-  static void StartAdmobFormat(void (AdmobHelper::*init)());
   static bool Listed(AdMediation network);
   static AdEventReporter& Reporter();
 
@@ -145,7 +188,7 @@ class AdsManager final : public engine::Behaviour {
   static inline AdPause pause_;
   static inline std::shared_ptr<Base::GameConfig> fallbackConfig_;
   static inline std::shared_ptr<Base::UserData> fallbackProfile_;
-  engine::ScopedConnection vip_, removedAds_, debug_;
+  engine::ScopedConnection vip_, removedAds_, debug_, entitlement_;
 };
 
 }  // namespace Base::Ads

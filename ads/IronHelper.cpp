@@ -96,11 +96,15 @@ void IronHelper::RegisterListener(AdFormat& format) {
 }
 
 void IronHelper::OnDestroy() {
-  // The SDK keeps its listeners; none of this integration's may outlive it.
+  // The SDK keeps its listeners; none of this integration's may outlive it, nor may its banner.
   sdk::ads::IronSource* sdk = Sdk();
   if (sdk == nullptr) return;
   if (reward.isInit) sdk->rewardedVideo = {};
   if (inter.isInit) sdk->interstitial = {};
+  if (BannerIsInit) {
+    sdk->DestroyBanner();
+    sdk->banner = {};
+  }
   if (impressionsHeard_) sdk->SetImpressionDataListener({});
 }
 
@@ -181,6 +185,95 @@ engine::Routine IronHelper::Show(AdFormat& format, AdCallback callback, std::str
     sdk->ShowRewardedVideo(format.placement);
   else
     sdk->ShowInterstitial(format.placement);
+}
+
+// Banner.
+
+namespace {
+
+std::string PositionName(BannerPos position) {
+  return std::to_string(static_cast<int>(position));
+}
+
+}  // namespace
+
+void IronHelper::BannerInit() {
+  AdsManager::Log(TAG() + "BannerInit " + StringExtend::Redact(appKey) +
+                  " bannerPosition: " + PositionName(AdsManager::SettingsAds().bannerPosition));
+  if (AdsManager::IsNotShowAds()) return;
+  sdk::ads::IronSource* sdk = Sdk();
+  if (sdk == nullptr) return;
+  if (!BannerIsInit) {
+    sdk->banner.loaded = OnMain([this] { OnBannerAdLoaded(); });
+    sdk->banner.loadFailed =
+        OnMain([this](const sdk::ads::IronSourceError& error) { OnBannerAdLoadFailed(error); });
+    sdk->banner.screenPresented = OnMain([this] { SetStatus(banner, AdEvent::ShowSuccess); });
+    BannerIsInit = true;
+  }
+  BannerLoad();
+}
+
+void IronHelper::BannerLoad() {
+  const AdsSettings& settings = AdsManager::SettingsAds();
+  AdsManager::Log(TAG() + "BannerLoad bannerPosition: " + PositionName(settings.bannerPosition));
+  SetStatus(banner, AdEvent::LoadRequest);
+  sdk::ads::IronSource* sdk = Sdk();
+  if (sdk == nullptr) return;
+  const auto size = settings.fixBannerSmallSize ? sdk::ads::IronSourceBannerSize::Banner
+                                                : sdk::ads::IronSourceBannerSize::Smart;
+  // ironSource places its banner only at the top or the bottom; any other position loads nothing.
+  if (settings.bannerPosition == BannerPos::BottomCenter)
+    sdk->LoadBanner(size, sdk::ads::BannerAnchor::Bottom);
+  else if (settings.bannerPosition == BannerPos::TopCenter)
+    sdk->LoadBanner(size, sdk::ads::BannerAnchor::Top);
+}
+
+void IronHelper::OnBannerAdLoaded() {
+  SetStatus(banner, AdEvent::LoadAvaiable);
+  const bool shown = AdsManager::IsShowBannerRequest;
+  if (shown)
+    BannerShow();
+  else
+    BannerHide();
+  AdsManager::Log("OnBannerAdLoaded: IsShowBannerRequest: " + std::string(shown ? "True" : "False") +
+                  " bannerPosition: " + PositionName(AdsManager::SettingsAds().bannerPosition));
+}
+
+void IronHelper::OnBannerAdLoadFailed(const sdk::ads::IronSourceError& error) {
+  AdsManager::LogError(TAG() + "OnBannerAdLoadFailed " + std::to_string(error.code) + " " +
+                       error.description);
+  SetStatus(banner, AdEvent::LoadNotAvaiable);
+  // One automatic reload for the whole run.
+  if (std::exchange(tryLoadBanner, true)) return;
+  BannerLoad();
+}
+
+void IronHelper::BannerShow() {
+  AdsManager::Log(TAG() + "BannerShow");
+  if (sdk::ads::IronSource* sdk = Sdk()) sdk->DisplayBanner();
+}
+
+void IronHelper::BannerHide() {
+  AdsManager::Log(TAG() + "BannerHide");
+  if (sdk::ads::IronSource* sdk = Sdk()) sdk->HideBanner();
+}
+
+void IronHelper::BannerDestroy() {
+  AdsManager::Log(TAG() + "BannerDestroy");
+  sdk::ads::IronSource* sdk = Sdk();
+  if (!BannerIsInit || sdk == nullptr) return;
+  sdk->DestroyBanner();
+  sdk->banner = {};
+  BannerIsInit = false;
+}
+
+void IronHelper::BannerPosition(BannerPos position) {
+  AdsSettings& settings = AdsManager::SettingsAds();
+  AdsManager::Log(TAG() + "BannerPosition " + PositionName(settings.bannerPosition) + " --> " +
+                  PositionName(position));
+  BannerDestroy();
+  settings.bannerPosition = position;
+  Invoke([this] { BannerInit(); }, 1.5f, true);
 }
 
 }  // namespace Base::Ads

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ads/AdsManager.h"
+#include "core/StringExtend.h"
 
 namespace Base::Ads {
 void MaxHelper::Init() {
@@ -49,6 +50,55 @@ engine::Routine MaxHelper::Show(AdFormat& format, AdCallback callback, std::stri
   format.item = std::move(item);
   if (callback) callback(AdEvent::ShowFailed, format.type);
   co_await engine::EndOfFrame{};
+}
+
+bool MaxHelper::BannerIdMissing() const {
+  if (!bannerId.empty()) return false;
+  AdsManager::LogError(TAG() + "Banner Id is NULL or EMPTY --> return");
+  return true;
+}
+
+void MaxHelper::BannerInit() {
+  if (BannerIdMissing()) return;
+  const bool off = AdsManager::IsNotShowAds();
+  AdsManager::Log(TAG() + "Init Banner Id" + StringExtend::Redact(bannerId) +
+                  " IsNotShowAds: " + (off ? "True" : "False"));
+  if (off) return;
+  BannerIsInit = true;
+  BannerLoad();
+}
+
+void MaxHelper::BannerLoad() {
+  if (BannerIdMissing()) return;
+  AdsManager::Log(
+      TAG() + "LoadBanner: " + std::to_string(static_cast<int>(AdsManager::SettingsAds().bannerPosition)));
+}
+
+void MaxHelper::BannerDestroy() {
+  // There is no MAX banner to destroy; a missing id is still worth its line.
+  BannerIdMissing();
+}
+
+void MaxHelper::MrecShow() {
+  MRecInit();
+  MRecLoad();
+  SetStatus(rectangle, AdEvent::ShowRequest);
+  // No MAX medium rectangle is ever ready here.
+  SetStatus(rectangle, AdEvent::ShowNotAvailable);
+}
+
+void MaxHelper::MRecInit() {
+  if (!MRecIsInit) {
+    if (mrecUnitId.empty()) return AdsManager::LogError(TAG() + "MRec Id is NULL or EMPTY");
+    MRecIsInit = true;
+  }
+  AdsManager::Log(TAG() + "MRec: " + StringExtend::Redact(mrecUnitId));
+}
+
+void MaxHelper::MRecLoad() {
+  if (mrecUnitId.empty()) return AdsManager::Log(TAG() + "MRec: adUnitId NULL or EMPTY --> return");
+  if (rectangle.status == AdEvent::LoadRequest) return AdsManager::Log(TAG() + "MRec: is loading --> return");
+  SetStatus(rectangle, AdEvent::LoadRequest);
 }
 
 }  // namespace Base::Ads

@@ -1,5 +1,6 @@
 // The MAX slot: it starts no SDK, reads its unit ids, is never ready and fails every show at once, so
-// the ads manager's fallbacks move on to the next network.
+// the ads manager's fallbacks move on to the next network; its banner only logs and its medium rectangle
+// is never available.
 #pragma once
 
 #include <string>
@@ -11,6 +12,10 @@ namespace Base::Ads {
 class MaxHelper final : public AdsBase<MaxHelper> {
  public:
   std::string interId, rewardId, bannerId, appOpenUnitId, mrecUnitId;
+  bool BannerIsInit = false;
+  bool MRecIsInit = false;
+  /// Reported with type Mrec, its placement and item both "default".
+  AdFormat rectangle{AdType::Mrec};
 
   MaxHelper() : AdsBase(AdMediation::MAX) {}
 
@@ -23,7 +28,17 @@ class MaxHelper final : public AdsBase<MaxHelper> {
   void InterInit();
   void Load(AdFormat& format);
 
+  void BannerInit();
+  void BannerLoad();
+  void BannerDestroy();
+  AdEvent StatusRectangle() const { return rectangle.status; }
+  void MrecShow();
+  void MRecInit();
+  void MRecLoad();
+
  private:
+  /// Logs the error an empty banner id is.
+  bool BannerIdMissing() const;
   engine::Routine Show(AdFormat& format, AdCallback callback, std::string placement, std::string item);
 };
 

@@ -1,10 +1,13 @@
-// The window build's face of the stand-in networks: while one plays a full-screen ad and an interface
-// canvas exists, a card shows "Test Ad", the network and format, a countdown and, once the ad may be
-// closed, a close button that ends it early (a rewarded ad then pays nothing).
+// The window build's face of the stand-in networks, while an interface canvas exists: a full-screen ad
+// plays as a card with "Test Ad", the network and format, a countdown and, once the ad may be closed, a
+// close button that ends it early (a rewarded ad then pays nothing); each banner and medium rectangle on
+// screen is a labelled strip or card at its place.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/event/Connection.h"
 #include "engine/object/Behaviour.h"
@@ -18,6 +21,10 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+namespace sdk::ads {
+struct BannerPresentation;
+}
+
 namespace Base::Ads {
 
 class TestAdCard : public engine::Behaviour {
@@ -26,7 +33,11 @@ class TestAdCard : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void UpdateFullScreen();
+  void UpdateBanners();
   void Hide();
+  /// Puts `strip` where `banner` is on the screen.
+  static void Place(engine::GameObject& strip, const sdk::ads::BannerPresentation& banner);
 
   engine::Ref<engine::GameObject> card_;
   engine::Ref<engine::ui::Text> countdown_;
@@ -35,6 +46,8 @@ class TestAdCard : public engine::Behaviour {
   std::string network_;
   std::uint64_t play_ = 0;
   double elapsed_ = 0;
+  /// By network and banner id.
+  std::map<std::pair<std::string, std::uint64_t>, engine::Ref<engine::GameObject>> strips_;
 };
 
 }  // namespace Base::Ads

@@ -4,8 +4,16 @@
 #include <utility>
 
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/Screen.h"
 
 namespace sdk::ads {
+namespace {
+
+SafeArea WholeScreen() {
+  return {0, 0, static_cast<double>(engine::Screen::width()), static_cast<double>(engine::Screen::height())};
+}
+
+}  // namespace
 
 AdNetwork::AdNetwork(std::string name, ServiceContext& context)
     : StandIn(std::move(name), context,
@@ -119,6 +127,127 @@ void AdNetwork::EndShow(std::uint64_t id, bool early) {
   handlers.closed();
   if (!early && scripts.rewardAfterClose)
     context_.scheduler.Schedule(scripts.rewardDelay, play.delivery, handlers.completed);
+}
+
+std::vector<BannerPresentation> AdNetwork::banners() const {
+  std::lock_guard lock(mutex_);
+  std::vector<BannerPresentation> shown;
+  for (const auto& [id, banner] : bannerViews_)
+    if (banner.loaded && banner.visible) shown.push_back(Placed(banner));
+  return shown;
+}
+
+double AdNetwork::deviceScale() {
+  return engine::Screen::dpi() / engine::Screen::kDefaultDpi;
+}
+
+SafeArea AdNetwork::safeArea() const {
+  std::lock_guard lock(mutex_);
+  return safeArea_.value_or(WholeScreen());
+}
+
+void AdNetwork::SetSafeArea(std::optional<SafeArea> area) {
+  std::lock_guard lock(mutex_);
+  safeArea_ = area;
+}
+
+BannerPresentation AdNetwork::Placed(const Banner& banner) const {
+  BannerPresentation placed = banner.presentation;
+  if (banner.anchor == BannerAnchor::Custom) return placed;
+  const double scale = deviceScale();
+  const SafeArea area = safeArea_.value_or(WholeScreen());
+  const double screenHeight = engine::Screen::height() / scale;
+  placed.x = area.x / scale + (area.width / scale - placed.width) / 2;
+  placed.y = banner.anchor == BannerAnchor::Top ? screenHeight - (area.y + area.height) / scale
+                                                : screenHeight - area.y / scale - placed.height;
+  return placed;
+}
+
+std::uint64_t AdNetwork::CreateBanner(std::string_view format, const std::string& unitId, double width,
+                                      double height, BannerAnchor anchor) {
+  Record("CreateBanner", {{"format", format}, {"unit", unitId}, {"width", width}, {"height", height}});
+  unit(unitId);  // its scripts exist before the load asks for them
+  std::lock_guard lock(mutex_);
+  const std::uint64_t id = ++lastBanner_;
+  Banner& banner = bannerViews_[id];
+  banner.presentation = {id, name(), std::string(format), unitId, 0, 0, width, height};
+  banner.anchor = anchor;
+  return id;
+}
+
+void AdNetwork::LoadBanner(std::uint64_t id, BannerHandlers handlers) {
+  std::string unitId;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = bannerViews_.find(id);
+    if (it == bannerViews_.end()) return;
+    it->second.handlers = std::move(handlers);
+    it->second.loaded = false;
+    unitId = it->second.presentation.unit;
+  }
+  AdUnitScript& scripts = unit(unitId);
+  const Outcome outcome = scripts.load.Next();
+  context_.scheduler.Schedule(outcome.latency, scripts.load.delivery(), [this, id, outcome] {
+    BannerHandlers heard;
+    std::function<void()> payment;
+    {
+      std::lock_guard lock(mutex_);
+      auto it = bannerViews_.find(id);
+      if (it == bannerViews_.end()) return;
+      Banner& banner = it->second;
+      heard = banner.handlers;
+      banner.loaded = outcome.result == Outcome::Result::Success;
+      banner.paid = false;
+      if (banner.loaded) payment = PaymentLocked(banner);
+    }
+    if (outcome.result != Outcome::Result::Success) {
+      if (heard.failed) heard.failed(outcome.message.empty() ? std::string("no fill") : outcome.message);
+      return;
+    }
+    if (heard.loaded) heard.loaded();
+    if (payment) payment();
+  });
+}
+
+void AdNetwork::SetBannerVisible(std::uint64_t id, bool visible) {
+  std::function<void()> payment;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = bannerViews_.find(id);
+    if (it == bannerViews_.end()) return;
+    it->second.visible = visible;
+    payment = PaymentLocked(it->second);
+  }
+  if (payment) payment();
+}
+
+std::function<void()> AdNetwork::PaymentLocked(Banner& banner) {
+  if (!banner.loaded || !banner.visible || banner.paid) return {};
+  banner.paid = true;
+  auto it = units_.find(banner.presentation.unit);
+  if (it == units_.end()) return {};
+  const AdUnitScript& scripts = it->second;
+  return [this, handlers = banner.handlers, revenue = scripts.revenue, currency = scripts.currency,
+          delivery = scripts.show.delivery()] {
+    context_.scheduler.Schedule(Latency::None(), delivery, [handlers, revenue, currency] {
+      if (revenue && handlers.paid) handlers.paid(*revenue, currency);
+      if (handlers.impression) handlers.impression();
+    });
+  };
+}
+
+void AdNetwork::PlaceBanner(std::uint64_t id, BannerAnchor anchor, double x, double y) {
+  std::lock_guard lock(mutex_);
+  auto it = bannerViews_.find(id);
+  if (it == bannerViews_.end()) return;
+  it->second.anchor = anchor;
+  it->second.presentation.x = x;
+  it->second.presentation.y = y;
+}
+
+void AdNetwork::DestroyBanner(std::uint64_t id) {
+  std::lock_guard lock(mutex_);
+  bannerViews_.erase(id);
 }
 
 }  // namespace sdk::ads

@@ -93,4 +93,38 @@ void IronSource::Show(std::string_view format, std::string_view placement,
   ShowUnit(format, unitId, std::move(handlers));
 }
 
+void IronSource::LoadBanner(IronSourceBannerSize size, BannerAnchor position) {
+  Record("LoadBanner", {{"size", size == IronSourceBannerSize::Banner ? "BANNER" : "SMART"},
+                        {"position", position == BannerAnchor::Top ? "TOP" : "BOTTOM"}});
+  DestroyBanner();
+  const double width = size == IronSourceBannerSize::Banner ? 320 : safeArea().width / deviceScale();
+  const std::uint64_t id = CreateBanner("Banner", std::string(kBanner), width, 50, position);
+  banner_ = id;
+  BannerHandlers handlers;
+  handlers.loaded = [listener = banner] {
+    if (listener.loaded) listener.loaded();
+  };
+  handlers.failed = [listener = banner](const std::string& error) {
+    if (listener.loadFailed) listener.loadFailed({606, error});
+  };
+  handlers.impression = [listener = banner] {
+    if (listener.screenPresented) listener.screenPresented();
+  };
+  AdNetwork::LoadBanner(id, std::move(handlers));
+}
+
+void IronSource::DisplayBanner() {
+  Record("DisplayBanner");
+  SetBannerVisible(banner_, true);
+}
+
+void IronSource::HideBanner() {
+  Record("HideBanner");
+  SetBannerVisible(banner_, false);
+}
+
+void IronSource::DestroyBanner() {
+  if (const std::uint64_t id = banner_.exchange(0)) AdNetwork::DestroyBanner(id);
+}
+
 }  // namespace sdk::ads

@@ -1,6 +1,6 @@
 // Stand-in for the ironSource mediation SDK: initialisation with an app key and ad units, rewarded video
-// and interstitial load and show with availability, listeners per format and impression data with
-// revenue in USD. ironSource has no unit ids: each format is one unit, named after it.
+// and interstitial load and show with availability, the one banner, listeners per format and impression
+// data with revenue in USD. ironSource has no unit ids: each format is one unit, named after it.
 //
 // Threads: listeners are called where the "Load", "Show" and per-unit scripts deliver (the main thread at
 // the next frame unless scripted otherwise); set them before the first load.
@@ -49,10 +49,25 @@ struct IronSourceListener {
   std::function<void(const IronSourceAdInfo&)> closed;
 };
 
+/// The banner's events: loaded, load failed, and its screen presented (its first display after a load).
+struct IronSourceBannerListener {
+  std::function<void()> loaded;
+  std::function<void(const IronSourceError&)> loadFailed;
+  std::function<void()> screenPresented;
+};
+
+enum class IronSourceBannerSize {
+  /// 320 × 50.
+  Banner,
+  /// The safe area's width, 50 high.
+  Smart,
+};
+
 class IronSource final : public AdNetwork {
  public:
   static constexpr std::string_view kRewardedVideo = "rewardedVideo";
   static constexpr std::string_view kInterstitial = "interstitial";
+  static constexpr std::string_view kBanner = "banner";
 
   explicit IronSource(ServiceContext& context);
 
@@ -70,6 +85,7 @@ class IronSource final : public AdNetwork {
   void SetImpressionDataListener(std::function<void(const ImpressionData&)> listener);
   IronSourceListener rewardedVideo;
   IronSourceListener interstitial;
+  IronSourceBannerListener banner;
 
   void LoadRewardedVideo();
   bool IsRewardedVideoAvailable() const;
@@ -78,12 +94,20 @@ class IronSource final : public AdNetwork {
   bool IsInterstitialReady() const;
   void ShowInterstitial(std::string_view placement);
 
+  /// Loads the banner, hidden, at `position` (Top or Bottom), in place of any banner before it.
+  void LoadBanner(IronSourceBannerSize size, BannerAnchor position);
+  void DisplayBanner();
+  void HideBanner();
+  void DestroyBanner();
+
  private:
   void Load(std::string_view format, const IronSourceListener& listener);
   void Show(std::string_view format, std::string_view placement, const IronSourceListener& listener);
 
   std::atomic<bool> initialized_{false};
   std::atomic<std::uint64_t> shows_{0};
+  /// The banner's id while there is one, else 0.
+  std::atomic<std::uint64_t> banner_{0};
   std::function<void(const ImpressionData&)> impression_;
 };
 

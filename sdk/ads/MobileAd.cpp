@@ -6,6 +6,10 @@
 
 namespace sdk::ads {
 
+AdValue ToAdValue(double revenue, const std::string& currency) {
+  return {static_cast<std::int64_t>(std::llround(revenue * 1'000'000)), currency, 3};
+}
+
 MobileAd::MobileAd(MobileAds& network, std::string format, std::string unit)
     : network_(network), format_(std::move(format)), unit_(std::move(unit)) {}
 
@@ -28,7 +32,7 @@ void MobileAd::Show(FullScreenContent content, std::function<void(int)> onReward
     handlers.completed = [] {};
   handlers.closed = content.closed;
   handlers.paid = [paid = content.paid](double revenue, const std::string& currency) {
-    if (paid) paid({static_cast<std::int64_t>(std::llround(revenue * 1'000'000)), currency, 3});
+    if (paid) paid(ToAdValue(revenue, currency));
   };
   network_.ShowUnit(format_, unit_, std::move(handlers));
 }

@@ -18,6 +18,9 @@ struct AdValue {
   int precision = 0;
 };
 
+/// What the network's revenue is worth as AdMob reports it.
+AdValue ToAdValue(double revenue, const std::string& currency);
+
 struct FullScreenContent {
   std::function<void()> opened;
   std::function<void(const std::string& error)> failedToShow;

@@ -29,4 +29,11 @@ void MobileAds::Load(std::string_view format, const std::string& unit, const AdR
   });
 }
 
+std::shared_ptr<BannerView> MobileAds::CreateBanner(const std::string& unit, BannerView::Size size,
+                                                    BannerAnchor anchor) {
+  const char* format = size == BannerView::kMediumRectangle ? "Mrec" : "Banner";
+  const std::uint64_t id = AdNetwork::CreateBanner(format, unit, size.width, size.height, anchor);
+  return std::make_shared<BannerView>(*this, id, unit, size);
+}
+
 }  // namespace sdk::ads

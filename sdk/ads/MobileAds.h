@@ -1,5 +1,6 @@
 // Stand-in for the AdMob SDK: initialisation with a completion status, the switch that keeps mediation
-// adapters from starting, and the loading of full-screen ad objects per unit with a request.
+// adapters from starting, the loading of full-screen ad objects per unit with a request, banner views,
+// and the device facts banners are placed by.
 //
 // Threads: completions and ad events come where the scripts deliver them (the main thread at the next
 // frame unless scripted otherwise).
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "sdk/ads/AdNetwork.h"
+#include "sdk/ads/BannerView.h"
 #include "sdk/ads/MobileAd.h"
 
 namespace sdk::ads {
@@ -39,8 +41,15 @@ class MobileAds final : public AdNetwork {
   void Load(std::string_view format, const std::string& unit, const AdRequest& request,
             std::function<void(std::shared_ptr<MobileAd>, std::optional<std::string> error)> done);
 
+  /// A hidden banner of `size` for `unit` (format "Banner", or "Mrec" for a medium rectangle) at `anchor`.
+  std::shared_ptr<BannerView> CreateBanner(const std::string& unit, BannerView::Size size,
+                                           BannerAnchor anchor);
+  /// The safe area's width in units.
+  double DeviceSafeWidth() const { return safeArea().width / deviceScale(); }
+
  private:
   friend class MobileAd;
+  friend class BannerView;
   std::atomic<bool> initialized_{false};
 };
 

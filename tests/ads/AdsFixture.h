@@ -45,6 +45,10 @@ class AdsFixture : public testing_support::ServicesFixture {
     settings().ADMOB_Android.interIds = {"inter-a"};
     settings().ADMOB_Android.rewardIds = {"reward-a"};
     settings().ADMOB_Android.rewardInterIds = {"rinter-a"};
+    settings().ADMOB_Android.bannerIds = {"banner-a"};
+    settings().ADMOB_Android.mrecIds = {"mrec-a"};
+    settings().ADMOB_Android.mrecInterIds = {"minter-a"};
+    settings().ADMOB_Android.appOpenIds = {"open-a"};
     settings().useAdmobTestAdUnitId = false;
   }
   ~AdsFixture() override {

@@ -1,9 +1,12 @@
 // The test-ad card over a stand-in ad: its texts and countdown, the close button once the ad may be
-// closed, an early close through it by pointer or by keys (a rewarded ad then pays nothing), and an ad
-// played to its end.
+// closed, an early close through it by pointer or by keys (a rewarded ad then pays nothing), an ad
+// played to its end; and the strips of the banner and the medium rectangle at their places.
 #include "ads/TestAdCard.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 #include "engine/app/Time.h"
 #include "engine/ui/Button.h"
@@ -32,6 +35,16 @@ class TestAdCardTest : public AdsFixture {
     engine::CreateGameObject("AdCard").AddComponent<TestAdCard>();
   }
   engine::GameObject* Card() { return UiBind::TryFind<engine::GameObject>(*canvas_, "TestAdCard"); }
+  /// The banner strips on the canvas, by their label.
+  std::map<std::string, engine::ui::RectTransform*> Strips() {
+    std::map<std::string, engine::ui::RectTransform*> strips;
+    for (int i = 0; i < canvas_->transform().childCount(); ++i) {
+      engine::GameObject& child = canvas_->transform().GetChild(i).gameObject();
+      if (child.name() != "TestAdBanner") continue;
+      strips[UiBind::Find<Text>(child, "Label").text()] = child.GetComponent<engine::ui::RectTransform>();
+    }
+    return strips;
+  }
 
  private:
   engine::GameObject* canvas_ = nullptr;
@@ -83,6 +96,36 @@ TEST_F(TestAdCardTest, TheCardCountsDownAndItsCloseButtonEndsARewardedAdWithoutR
     AdsManager::lastTimeShowAd = engine::Time::unscaledTicks();
   }
   EXPECT_EQ(ironSdk().completions("rewardedVideo"), 1);
+}
+
+TEST_F(TestAdCardTest, TheBannerAndTheMediumRectangleAreStripsAtTheirPlaces) {
+  settings().useBanner = AdMediation::ADMOB;
+  Init();
+  AdsManager::InitBanner();
+  ASSERT_TRUE(SettleUntil([&] { return !admobSdk().banners().empty(); }));
+  Settle(1);
+  auto strips = Strips();
+  ASSERT_EQ(strips.size(), 1u);
+  ASSERT_TRUE(strips.contains("Test Banner · admob"));
+  // A 1280 × 90-unit strip at the foot of a 1280 × 720 screen, on a 1920 × 1080 canvas.
+  const engine::ui::RectTransform& strip = *strips["Test Banner · admob"];
+  EXPECT_FLOAT_EQ(strip.anchoredPosition().y, -(720 - 90) * 1.5f);
+  EXPECT_FLOAT_EQ(strip.sizeDelta().x, 1920);
+  EXPECT_FLOAT_EQ(strip.sizeDelta().y, 90 * 1.5f);
+
+  AdsManager::ShowMrec(BannerPos::LeftCenter, {}, true);
+  ASSERT_TRUE(SettleUntil([&] { return Strips().contains("Test Medium Rectangle · admob"); }));
+  strips = Strips();
+  EXPECT_EQ(strips.size(), 1u);  // the small banner went for the rectangle
+  const engine::ui::RectTransform& card = *strips["Test Medium Rectangle · admob"];
+  EXPECT_FLOAT_EQ(card.anchoredPosition().x, 0);
+  EXPECT_FLOAT_EQ(card.anchoredPosition().y, -235 * 1.5f);
+  EXPECT_FLOAT_EQ(card.sizeDelta().x, 300 * 1.5f);
+  AdsManager::HideMrec(true);
+  Settle(1);
+  strips = Strips();
+  EXPECT_EQ(strips.size(), 1u);
+  EXPECT_TRUE(strips.contains("Test Banner · admob"));
 }
 
 }  // namespace
