@@ -39,6 +39,8 @@ class ChaseCamera final : public VirtualCamera {
   float snapDistance = 40;
 
   void UpdatePose(float dt) override;
+  /// The next pose is cut to, behind the car, as if the camera had just been placed.
+  void ResetPlacement() { placed_ = false; }
 
  private:
   Vector3 DesiredHeading(const CarController& car) const;
