@@ -1,0 +1,89 @@
+// The persistent registry of screens: a reference to every menu screen (set by the menu scene each time
+// it loads) and to every in-level popup (built once with the registry), the screens it opens for the
+// game state of the current mode, the popup chain after a completed level, and the menu screens a return
+// from a level comes back to. Slots still empty are screens of later work; their states do nothing yet.
+#pragma once
+
+#include <any>
+#include <functional>
+
+#include "core/GameState.h"
+#include "core/UIAnim.h"
+#include "engine/event/Connection.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace Base::Brimwood {
+
+class LevelSelectionController;
+class UILevelDetailController;
+class UIModeJumpController;
+class UIModeRampController;
+class UIRewardUnlockModeController;
+
+class UIInstance : public engine::Behaviour {
+ public:
+  using Action = std::function<void()>;
+  static inline engine::Ref<UIInstance> instance;
+
+  // Menu screens, of the "MainMenu" scene.
+  engine::Ref<UIAnim> MainMenuUI;
+  engine::Ref<UIAnim> UISelectMode;
+  engine::Ref<UIModeRampController> UIModeRamp;
+  engine::Ref<UILevelDetailController> UILevelDetail;
+  engine::Ref<UIModeJumpController> UIModeJump;
+  /// The plain numbered level list behind "Levels".
+  engine::Ref<LevelSelectionController> UILevelSelection;
+  // In-level popups, under the registry.
+  engine::Ref<UIRewardUnlockModeController> uiRewardUnlockMode;
+  // Result, revive, pause, rating and offer screens: empty until those screens are built.
+  engine::Ref<UIAnim> UIRate;
+  engine::Ref<UIAnim> UILevelCompleteRampMode;
+  engine::Ref<UIAnim> uiPauseRamp;
+  engine::Ref<UIAnim> UILevelCompleteJumpMode;
+  engine::Ref<UIAnim> UILevelOverJumpMode;
+  engine::Ref<UIAnim> uiPauseJump;
+  engine::Ref<UIAnim> UIWaitSPCity;
+  engine::Ref<UIAnim> uiPauseSPCity;
+  engine::Ref<UIAnim> UIRemoveAds;
+  engine::Ref<UIAnim> UIX2Coins;
+  engine::Ref<UIAnim> UIX3Coins;
+
+  /// What the menu opens on: the home screen alone at first start, the mode selection after a return, the
+  /// season's level selection after a ramp level was completed without its result screen.
+  enum class MenuReturn { Home, SelectMode, LevelSelection };
+  MenuReturn menuReturn = MenuReturn::Home;
+
+  /// The first registry persists; a later one destroys its object.
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnGameStateChanged(GameState current, GameState last, const std::any& data);
+  /// Opens the menu screens `menuReturn` names, then forgets it; run when the menu scene starts.
+  void OpenMenu();
+
+  void ShowPause();
+  void ShowCompletePopup(Action onDone = {});
+  void ShowRewardUnlockModePopup(Action onHideComplete);
+  /// Without the reward-car popup (it comes with the garage) runs `onHideComplete` at once.
+  void ShowRewardUnlockCarPopup(Action onHideComplete);
+  void ShowRatePopup(Action onHideComplete);
+  /// The offer that ends a Special City period, picked by the city's gameplay screen.
+  static void ShowRewardPopupSpecialCityMode();
+
+ private:
+  void ShowBanner();
+  void CompleteRamp();
+  void CompleteJump();
+  void CompleteSpecialCity();
+  void ShowLevelOverJump();
+  void ShowWaitSpecialCity();
+  engine::Routine OpenMenuScreens(MenuReturn where);
+  /// Leaves the level for the menu, which opens on `where`.
+  void ReturnToMenu(MenuReturn where);
+
+  engine::ScopedConnection state_;
+};
+
+}  // namespace Base::Brimwood

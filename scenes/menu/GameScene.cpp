@@ -1,0 +1,55 @@
+#include "scenes/menu/GameScene.h"
+
+#include "core/MainThreadDispatcher.h"
+#include "core/UIAnimManager.h"
+#include "data/progress/UserDataManager.h"
+#include "debug/DebugMode.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/UIInstance.h"
+#include "scenes/menu/MenuScreens.h"
+#include "scenes/modes/GameServices.h"
+
+namespace scenes::menu {
+namespace {
+
+/// Makes the game services once the scene is awake: the catalogue and the progress store are made on
+/// first use, which a scene still being built cannot answer.
+class GameServicesStart final : public engine::Behaviour {
+ public:
+  void Awake() override {
+    BuildGameServices();
+    // Here the progress store's start is what opens the menu.
+    Base::Brimwood::UserDataManager::loadScene = {};
+  }
+};
+
+void BuildRegistry() {
+  engine::GameObject& root = engine::ui::CreateUiObject("UIInstance");
+  engine::DontDestroyOnLoad(root);
+  // Above the menus and the driving screen.
+  root.AddComponent<engine::ui::Canvas>().sortingOrder = 50;
+  root.AddComponent<Base::UIAnimManager>();
+  root.AddComponent<Base::Brimwood::UIInstance>();
+  for (const ScreenEntry& popup : RegistryPopups()) BuildScreen(popup, &root.transform());
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& /*scene*/) {
+  engine::World::Build build(engine::World::Current());
+  // Made here, inside the build, so its persistence is set before it wakes.
+  engine::CreateGameObject("MainThreadDispatcher")
+      .AddComponent<Base::MainThreadDispatcher>()
+      .dontDestroyOnLoad = true;
+  engine::CreateGameObject("GameServices").AddComponent<GameServicesStart>();
+  engine::GameObject& debug = engine::CreateGameObject("DebugMode");
+  engine::DontDestroyOnLoad(debug);
+  debug.AddComponent<Base::DebugMode>();
+  BuildRegistry();
+}
+
+}  // namespace scenes::menu

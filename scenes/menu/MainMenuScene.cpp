@@ -1,0 +1,49 @@
+#include "scenes/menu/MainMenuScene.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/MainMenuStateController.h"
+#include "frontend/ModeButtons.h"
+#include "frontend/UIInstance.h"
+#include "scenes/menu/MenuScreens.h"
+
+namespace scenes::menu {
+namespace {
+
+using namespace Base::Brimwood;
+
+/// The mode buttons open screens built after theirs.
+void LinkModeButtons(const engine::GameObject& canvas) {
+  const UIInstance* registry = UIInstance::instance.get();
+  if (registry == nullptr) return;
+  for (auto* button : canvas.GetComponentsInChildren<RampModeBtnController>(true))
+    button->uiRampMode = registry->UIModeRamp;
+  for (auto* button : canvas.GetComponentsInChildren<FreeCityModeBtnController>(true))
+    button->uiRampMode = registry->UIModeRamp;
+  for (auto* button : canvas.GetComponentsInChildren<CarJumpModeBtnController>(true))
+    button->uiJumpMode = registry->UIModeJump;
+}
+
+}  // namespace
+
+void BuildMainMenuScene(engine::Scene& /*scene*/) {
+  engine::World::Build build(engine::World::Current());
+  engine::GameObject& eye = engine::CreateGameObject("MenuCamera");
+  eye.tag = "MainCamera";
+  eye.transform().SetPosition({0, 2, -8});
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.clearFlags = engine::CameraClearFlags::SolidColor;
+  camera.backgroundColor = {0.18f, 0.44f, 0.84f, 1};
+
+  engine::CreateGameObject("MainMenuState").AddComponent<MainMenuStateController>();
+
+  engine::GameObject& canvas = engine::ui::CreateUiObject("MenuCanvas");
+  canvas.AddComponent<engine::ui::Canvas>().sortingOrder = 10;
+  for (const ScreenEntry& screen : MenuScreens()) BuildScreen(screen, &canvas.transform());
+  LinkModeButtons(canvas);
+}
+
+}  // namespace scenes::menu

@@ -1,0 +1,274 @@
+#include "scenes/menu/MenuScreens.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/UIAnim.h"
+#include "core/UILoading.h"
+#include "debug/VersionInfo.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBind.h"
+#include "engine/ui/UiLayout.h"
+#include "frontend/LevelButtonController.h"
+#include "frontend/LevelJumpBtnController.h"
+#include "frontend/LevelRampBtnController.h"
+#include "frontend/LevelSelectionController.h"
+#include "frontend/ModeButtons.h"
+#include "frontend/UIInstance.h"
+#include "frontend/UILevelDetailController.h"
+#include "frontend/UIMainMenuController.h"
+#include "frontend/UIModeJumpController.h"
+#include "frontend/UIModeRampController.h"
+#include "frontend/UIRewardUnlockModeController.h"
+
+namespace scenes::menu {
+namespace {
+
+using namespace Base::Brimwood;
+using Base::UIAnim;
+using engine::GameObject;
+using engine::ui::Button;
+using engine::ui::Image;
+using engine::ui::Text;
+using engine::ui::UiBind;
+
+UIInstance* Registry() {
+  return UIInstance::instance.get();
+}
+
+UIAnim& AnimOf(GameObject& root) {
+  return *root.GetComponent<UIAnim>();
+}
+
+/// A press on `path` hides the panel of `root`.
+void CloseOn(GameObject& root, std::string_view path) {
+  engine::Ref<UIAnim> anim(AnimOf(root));
+  UiBind::Find<Button>(root, path).onClick.Add([anim] {
+    if (anim) anim->Hide();
+  });
+}
+
+const ScreenEntry& Part(std::string_view name) {
+  for (const ScreenEntry& part : ScreenParts())
+    if (part.name == name) return part;
+  throw std::logic_error("no screen part " + std::string(name));
+}
+
+/// A template that builds the part `name` where a screen asks for a copy.
+engine::Prefab PartTemplate(std::string_view name) {
+  const ScreenEntry* part = &Part(name);
+  return {std::string(name),
+          [part](engine::Transform* parent) -> GameObject& { return BuildScreen(*part, parent); }};
+}
+
+void BindMainMenu(GameObject& root) {
+  auto& screen = root.AddComponent<UIMainMenuController>();
+  screen.btnGarage = UiBind::Find<Button>(root, "Buttons/BtnGarage");
+  screen.btnPlay = UiBind::Find<Button>(root, "Buttons/BtnPlay");
+  screen.btnShop = UiBind::Find<Button>(root, "Buttons/BtnShop");
+  screen.btnDailyReward = UiBind::Find<Button>(root, "Buttons/BtnDailyReward");
+  screen.btnAddCoin = UiBind::Find<Button>(root, "BtnAddCoin");
+  screen.btnPlay->onClick.Add([] {
+    if (Registry() && Registry()->UISelectMode) Registry()->UISelectMode->Show();
+  });
+  auto& version = UiBind::Find<GameObject>(root, "BtnVersion").AddComponent<Base::VersionInfo>();
+  engine::Ref<Text> label(UiBind::Find<Text>(root, "BtnVersion/Label"));
+  version.version = [label](const std::string& text) {
+    if (label) label->SetText(text);
+  };
+  engine::Ref<Base::VersionInfo> tapped(version);
+  UiBind::Find<Button>(root, "BtnVersion").onClick.Add([tapped] {
+    if (tapped) tapped->OnClick();
+  });
+  AnimOf(root).playAnimAtStart = true;
+  if (Registry()) Registry()->MainMenuUI = AnimOf(root);
+}
+
+template <class Button_>
+Button_& BindModeButton(GameObject& root, std::string_view card, ModeData::ModeType mode) {
+  const std::string path = "Modes/" + std::string(card);
+  auto& button = UiBind::Find<GameObject>(root, path).AddComponent<Button_>();
+  button.modeType = mode;
+  button.btn = UiBind::Find<Button>(root, path);
+  button.descriptionPlay = UiBind::Find<GameObject>(root, path + "/DescriptionPlay");
+  button.descriptionUnlock = UiBind::Find<GameObject>(root, path + "/DescriptionUnlock");
+  button.imgLockGO = UiBind::Find<GameObject>(root, path + "/Lock");
+  button.descriptionUnlockTxt = UiBind::Find<Text>(root, path + "/DescriptionUnlock/Text");
+  return button;
+}
+
+void BindSelectMode(GameObject& root) {
+  using Mode = ModeData::ModeType;
+  UIAnim& anim = AnimOf(root);
+  auto& ramp = BindModeButton<RampModeBtnController>(root, "ModeDodiDere", Mode::DodiDere);
+  ramp.seasonID = 0;
+  // Dodi Dere is open from the first start (no mode entry is made for it): its card shows no lock.
+  ramp.descriptionPlay = nullptr;
+  ramp.descriptionUnlock = nullptr;
+  ramp.imgLockGO = nullptr;
+  auto& city = BindModeButton<FreeCityModeBtnController>(root, "ModeFreeCity", Mode::FreeCity);
+  city.seasonID = 1;
+  city.uiSelectMode = anim;
+  BindModeButton<CarJumpModeBtnController>(root, "ModeCarJump", Mode::CarJump).uiSelectMode = anim;
+  BindModeButton<SpecialCityModeBtnController>(root, "ModeSpecialCity", Mode::SpecialCity).uiSelectMode =
+      anim;
+  CloseOn(root, "BtnBack");
+  UiBind::Find<Button>(root, "BtnLevels").onClick.Add([] {
+    if (Registry() && Registry()->UILevelSelection) Registry()->UILevelSelection->Show();
+  });
+  if (Registry()) Registry()->UISelectMode = anim;
+}
+
+void BindModeRamp(GameObject& root) {
+  auto& screen = root.AddComponent<UIModeRampController>();
+  screen.UIAnim = AnimOf(root);
+  screen.title = UiBind::Find<Text>(root, "Title");
+  screen.levelsBtnContainer = UiBind::Find<engine::Transform>(root, "Levels");
+  screen.levelRampTemplate = PartTemplate("LevelRampBtn");
+  engine::Ref<UIModeRampController> self(screen);
+  screen.UIAnim->onHideCompleted.Add([self] {
+    if (self) self->OnHideComplete();
+  });
+  CloseOn(root, "BtnBack");
+  if (Registry()) Registry()->UIModeRamp = screen;
+}
+
+void BindLevelRampBtn(GameObject& root) {
+  auto& button = root.AddComponent<LevelRampBtnController>();
+  button.levelTxt = UiBind::Find<Text>(root, "Number");
+  button.btnAva = UiBind::Find<Image>(root, "");
+  button.spriteUnlock = UiBind::Find<Image>(root, "Looks/Open");
+  button.spriteHighest = UiBind::Find<Image>(root, "Looks/Furthest");
+  button.spriteLock = UiBind::Find<Image>(root, "Looks/Locked");
+  button.starsContainer = UiBind::Find<GameObject>(root, "Stars");
+  for (int i = 0; i < 5; ++i)
+    button.stars.emplace_back(UiBind::Find<GameObject>(root, "Stars/Slot" + std::to_string(i) + "/Gold"));
+  button.lockGO = UiBind::Find<GameObject>(root, "Lock");
+  button.btn = UiBind::Find<Button>(root, "");
+}
+
+void BindLevelDetail(GameObject& root) {
+  auto& popup = root.AddComponent<UILevelDetailController>();
+  popup.UIAnim = AnimOf(root);
+  popup.title = UiBind::Find<Text>(root, "Panel/Title");
+  popup.playBtn = UiBind::Find<Button>(root, "Panel/BtnPlay");
+  for (int i = 0; i < 3; ++i)
+    popup.mainMissionTxt.emplace_back(
+        UiBind::Find<Text>(root, "Panel/MainMissions/Main" + std::to_string(i)));
+  for (int i = 0; i < 2; ++i)
+    popup.subMissionTxt.emplace_back(UiBind::Find<Text>(root, "Panel/SubMissions/Sub" + std::to_string(i)));
+  CloseOn(root, "Panel/BtnClose");
+  if (Registry()) Registry()->UILevelDetail = popup;
+}
+
+void BindModeJump(GameObject& root) {
+  auto& screen = root.AddComponent<UIModeJumpController>();
+  screen.UIAnim = AnimOf(root);
+  screen.levelsBtnContainer = UiBind::Find<engine::Transform>(root, "Levels");
+  screen.levelJumpTemplate = PartTemplate("LevelJumpBtn");
+  CloseOn(root, "BtnBack");
+  if (Registry()) Registry()->UIModeJump = screen;
+}
+
+void BindLevelJumpBtn(GameObject& root) {
+  auto& button = root.AddComponent<LevelJumpBtnController>();
+  button.levelTxt = UiBind::Find<Text>(root, "Number");
+  button.btnAva = UiBind::Find<Image>(root, "");
+  button.spriteUnlock = UiBind::Find<Image>(root, "Looks/Open");
+  button.spriteHighest = UiBind::Find<Image>(root, "Looks/Furthest");
+  button.spriteLock = UiBind::Find<Image>(root, "Looks/Locked");
+  button.lockGO = UiBind::Find<GameObject>(root, "Lock");
+  button.btn = UiBind::Find<Button>(root, "");
+}
+
+void BindLevelSelection(GameObject& root) {
+  auto& screen = root.AddComponent<LevelSelectionController>();
+  screen.UIAnim = AnimOf(root);
+  screen.levelsPanel = UiBind::Find<engine::Transform>(root, "Levels");
+  screen.levelBtnTemplate = PartTemplate("LevelBtn");
+  CloseOn(root, "BtnBack");
+  if (Registry()) Registry()->UILevelSelection = screen;
+}
+
+void BindLevelBtn(GameObject& root) {
+  auto& button = root.AddComponent<LevelButtonController>();
+  button.levelTxt = UiBind::Find<Text>(root, "Number");
+  button.lockGO = UiBind::Find<GameObject>(root, "Lock");
+  button.stateSprites = {UiBind::Find<Image>(root, "Looks/Locked"),
+                         UiBind::Find<Image>(root, "Looks/Furthest"),
+                         UiBind::Find<Image>(root, "Looks/Open")};
+  button.buttonImg = UiBind::Find<Image>(root, "");
+  button.btn = UiBind::Find<Button>(root, "");
+}
+
+void BindRewardUnlockMode(GameObject& root) {
+  auto& popup = root.AddComponent<UIRewardUnlockModeController>();
+  popup._uiAnim = AnimOf(root);
+  CloseOn(root, "Panel/BtnOk");
+  if (Registry()) Registry()->uiRewardUnlockMode = popup;
+}
+
+void BindLoading(GameObject& root) {
+  auto& overlay = root.AddComponent<Base::UILoading>();
+  overlay.anim = AnimOf(root);
+  overlay.imageFill = UiBind::Find<Image>(root, "Bar/Fill");
+  overlay.imageBackground = UiBind::Find<Image>(root, "Background");
+  overlay.status = UiBind::Find<Text>(root, "Status");
+}
+
+constexpr ScreenEntry kMenuScreens[] = {
+    {"MainMenu", ScreenKind::Screen, &BindMainMenu},
+    {"SelectMode", ScreenKind::Screen, &BindSelectMode},
+    {"ModeRamp", ScreenKind::Screen, &BindModeRamp},
+    {"ModeJump", ScreenKind::Screen, &BindModeJump},
+    {"LevelSelection", ScreenKind::Screen, &BindLevelSelection},
+    {"LevelDetail", ScreenKind::Popup, &BindLevelDetail},
+};
+constexpr ScreenEntry kRegistryPopups[] = {
+    {"RewardUnlockMode", ScreenKind::Popup, &BindRewardUnlockMode},
+    {"Loading", ScreenKind::Overlay, &BindLoading},
+};
+constexpr ScreenEntry kParts[] = {
+    {"LevelRampBtn", ScreenKind::Part, &BindLevelRampBtn},
+    {"LevelJumpBtn", ScreenKind::Part, &BindLevelJumpBtn},
+    {"LevelBtn", ScreenKind::Part, &BindLevelBtn},
+};
+
+void AddAnimation(GameObject& root, ScreenKind kind) {
+  if (kind == ScreenKind::Part) return;
+  auto& anim = root.AddComponent<UIAnim>();
+  if (kind == ScreenKind::Screen) {
+    anim.navigation = Base::NavigationType::Screen;
+    return;  // slides up from the bottom edge
+  }
+  anim.navigation = kind == ScreenKind::Popup ? Base::NavigationType::Popup : Base::NavigationType::None;
+  anim.animationIn = Base::AnimType::FadeIn;
+  anim.animationOut = Base::AnimType::FadeOut;
+}
+
+}  // namespace
+
+std::span<const ScreenEntry> MenuScreens() {
+  return kMenuScreens;
+}
+std::span<const ScreenEntry> RegistryPopups() {
+  return kRegistryPopups;
+}
+std::span<const ScreenEntry> ScreenParts() {
+  return kParts;
+}
+
+GameObject& BuildScreen(const ScreenEntry& entry, engine::Transform* parent) {
+  engine::World::Build build(engine::World::Current());
+  GameObject* root = engine::ui::UiLayout::Load(entry.name, parent);
+  if (root == nullptr) throw std::runtime_error(std::string(entry.name) + ": the layout could not be built");
+  AddAnimation(*root, entry.kind);
+  entry.bind(*root);
+  return *root;
+}
+
+}  // namespace scenes::menu

@@ -1,0 +1,171 @@
+// A player's way from the first start into a level and back, pressed through the real screens by hit
+// test: the home screen, the mode selection with its locked modes, the Dodi Dere season, the level detail,
+// the level loading behind the overlay, and the return to the level selection after a completed level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameStateManager.h"
+#include "data/catalogue/GameDataManager.h"
+#include "engine/app/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/ui/Text.h"
+#include "frontend/MissionTexts.h"
+#include "frontend/UILevelDetailController.h"
+#include "frontend/UIModeRampController.h"
+#include "gameplay/session/GameManager.h"
+#include "tests/scenes/menu/MenuFixture.h"
+
+namespace scenes::menu {
+namespace {
+
+using namespace Base::Brimwood;
+using engine::ui::Text;
+using engine::ui::UiBind;
+
+class MenuFlowTest : public MenuFixture {
+ protected:
+  MenuFlowTest() {
+    engine::SceneManager& manager = engine::SceneManager::Get();
+    // Stand-ins for the mode and level scenes until the level scenes are registered with the game's.
+    if (!manager.IsRegistered("RampGamePlay"))
+      manager.RegisterScene("RampGamePlay", [](engine::Scene&) {
+        engine::CreateGameObject("GameManager").AddComponent<GameManager>();
+      });
+    if (!manager.IsRegistered("SS0_LV0"))
+      manager.RegisterScene("SS0_LV0", [](engine::Scene&) { engine::CreateGameObject("Level"); });
+    loads_ = manager.sceneLoaded.Add([this](engine::Scene& scene, engine::LoadSceneMode) {
+      if (scene.name() == "RampGamePlay") ++modeSceneLoads_;
+    });
+  }
+
+  /// Home → Play → Dodi Dere → the first level's detail.
+  void OpenFirstLevelDetail() {
+    StartGame();
+    // The ads manager of the run is up now.
+    adRequests_ = Base::Ads::AdsManager::OnStateChanged.Add(
+        [this](Base::Ads::AdType type, Base::Ads::AdEvent event, const std::string& placement,
+               const std::string& item) {
+          if (type == Base::Ads::AdType::Inter && event == Base::Ads::AdEvent::ShowRequest)
+            interstitials_.push_back(placement + "/" + item);
+        });
+    ASSERT_TRUE(Press(Registry().MainMenuUI.get(), "Buttons/BtnPlay"));
+    ASSERT_TRUE(SettleUntil([] { return Shown(Registry().UISelectMode.get()); }));
+    ASSERT_TRUE(Press(Registry().UISelectMode.get(), "Modes/ModeDodiDere"));
+    UIModeRampController& seasons = *Registry().UIModeRamp;
+    ASSERT_TRUE(SettleUntil([&] { return Shown(seasons.UIAnim.get()) && seasons.levelBtns.size() == 15; }));
+    EXPECT_EQ(seasons.title->text(), "Dodi Dere Mode");
+    ASSERT_TRUE(Press(seasons.levelBtns[0].get(), ""));
+    ASSERT_TRUE(SettleUntil([] { return Shown(Registry().UILevelDetail->UIAnim.get()); }));
+    // The ad pacing allows an interstitial now.
+    Base::Ads::AdsManager::lastTimeShowAd =
+        engine::Time::unscaledTicks() - 3600 * engine::TimeState::kTicksPerSecond;
+  }
+
+  bool LevelRunning() const {
+    const GameManager* session = GameManager::Instance.get();
+    return session != nullptr && session->CurrentMode() == ModeData::ModeType::DodiDere && !OverlayUp() &&
+           engine::SceneManager::Get().GetActiveScene().name() == "SS0_LV0";
+  }
+
+  int modeSceneLoads_ = 0;
+  /// "placement/item" of every interstitial the ads manager was asked for.
+  std::vector<std::string> interstitials_;
+
+ private:
+  engine::ScopedConnection loads_;
+  engine::ScopedConnection adRequests_;
+};
+
+TEST_F(MenuFlowTest, FirstStartPlaysTheFirstDodiDereLevelBehindTheOverlay) {
+  OpenFirstLevelDetail();
+  const UILevelDetailController& detail = *Registry().UILevelDetail;
+  EXPECT_EQ(detail.title->text(), "Level 1");
+  // The first level's goals as the catalogue gives them.
+  const LevelData& level = *GameDataManager::Instance()->GetRampLevelData(0, 0);
+  const std::vector<std::string> goals = MainMissionTexts(level.mainMission);
+  ASSERT_EQ(goals.size(), 3u);
+  for (std::size_t i = 0; i < goals.size(); ++i) EXPECT_EQ(detail.mainMissionTxt[i]->text(), goals[i]);
+  EXPECT_EQ(detail.mainMissionTxt[2]->text(), "Complete level");
+  ASSERT_FALSE(level.subMission.empty());
+  EXPECT_EQ(detail.subMissionTxt[0]->text(), SubMissionText(level.subMission[0]).value_or(""));
+  EXPECT_EQ(detail.subMissionTxt[1]->gameObject().activeSelf(), level.subMission.size() > 1);
+
+  ASSERT_TRUE(Press(&detail, "Panel/BtnPlay"));
+  EXPECT_TRUE(OverlayUp());
+  ASSERT_TRUE(SettleUntil([this] { return LevelRunning(); }));
+  EXPECT_EQ(modeSceneLoads_, 1);
+  EXPECT_EQ(interstitials_, std::vector<std::string>{"StartLevel/default"});
+  EXPECT_EQ(Base::GameStateManager::CurrentState(), Base::GameState::Play);
+}
+
+TEST_F(MenuFlowTest, LockedModesShowTheirUnlockTexts) {
+  StartGame();
+  ASSERT_TRUE(Press(Registry().MainMenuUI.get(), "Buttons/BtnPlay"));
+  ASSERT_TRUE(SettleUntil([] { return Shown(Registry().UISelectMode.get()); }));
+  const engine::GameObject& screen = Registry().UISelectMode->gameObject();
+  struct Case {
+    const char* card;
+    bool locked;
+    const char* unlockText;
+  };
+  const Case cases[] = {
+      {"ModeDodiDere", false, ""},
+      {"ModeFreeCity", true, "Unlock after\n complete levels 3 times"},
+      {"ModeCarJump", false, ""},
+      {"ModeSpecialCity", true, "Unlock after\n complete levels 5 times"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    const std::string card = std::string("Modes/") + c.card;
+    EXPECT_EQ(UiBind::Find<engine::GameObject>(screen, card + "/Lock").activeSelf(), c.locked);
+    EXPECT_EQ(UiBind::Find<engine::GameObject>(screen, card + "/DescriptionUnlock").activeSelf(), c.locked);
+    EXPECT_EQ(UiBind::Find<engine::GameObject>(screen, card + "/DescriptionPlay").activeSelf(), !c.locked);
+    if (c.locked) {
+      EXPECT_EQ(UiBind::Find<Text>(screen, card + "/DescriptionUnlock/Text").text(), c.unlockText);
+    }
+  }
+  // A locked mode only logs its press.
+  ASSERT_TRUE(Press(Registry().UISelectMode.get(), "Modes/ModeSpecialCity"));
+  Settle(30);
+  EXPECT_TRUE(Shown(Registry().UISelectMode.get()));
+  EXPECT_FALSE(OverlayUp());
+}
+
+TEST_F(MenuFlowTest, ASecondInitOfTheOpenDetailStillStartsOneLevel) {
+  OpenFirstLevelDetail();
+  Registry().UILevelDetail->Init(0, 0);
+  ASSERT_TRUE(Press(Registry().UILevelDetail.get(), "Panel/BtnPlay"));
+  ASSERT_TRUE(SettleUntil([this] { return LevelRunning(); }));
+  Settle(10);
+  EXPECT_EQ(modeSceneLoads_, 1);
+  EXPECT_EQ(interstitials_.size(), 1u);
+}
+
+TEST_F(MenuFlowTest, ACompletedRampLevelReturnsToItsLevelSelectionWithTheOverlayGone) {
+  OpenFirstLevelDetail();
+  ASSERT_TRUE(Press(Registry().UILevelDetail.get(), "Panel/BtnPlay"));
+  ASSERT_TRUE(SettleUntil([this] { return LevelRunning(); }));
+  Base::GameStateManager::Complete();
+  ASSERT_TRUE(SettleUntil([] {
+    return engine::SceneManager::Get().GetActiveScene().name() == "MainMenu" && Registry().UIModeRamp &&
+           Shown(Registry().UIModeRamp->UIAnim.get());
+  }));
+  Settle(60);
+  EXPECT_FALSE(OverlayUp());
+  EXPECT_TRUE(Shown(Registry().UISelectMode.get()));
+  EXPECT_EQ(Base::GameStateManager::CurrentState(), Base::GameState::Main);
+}
+
+TEST_F(MenuFlowTest, TheDetailAsksForTheMediumRectangleWhileOpen) {
+  OpenFirstLevelDetail();
+  EXPECT_TRUE(Base::Ads::AdsManager::IsShowBannerRectangleRequest);
+  ASSERT_TRUE(Press(Registry().UILevelDetail.get(), "Panel/BtnClose"));
+  ASSERT_TRUE(SettleUntil([] { return !Registry().UILevelDetail->gameObject().activeSelf(); }));
+  EXPECT_FALSE(Base::Ads::AdsManager::IsShowBannerRectangleRequest);
+}
+
+}  // namespace
+}  // namespace scenes::menu
