@@ -22,6 +22,10 @@ struct Options {
   std::string screenshot;
   /// Where remote configuration is fetched from: a file or an http:// URL (empty: the data folder's file).
   std::string remoteConfig;
+  /// A ramp level to play through its mode scene ("SS0_LV3", "LV_4"); headless, until its result.
+  std::string level;
+  /// Where a level run writes its report as JSON at exit, the mission values included.
+  std::string report;
 };
 
 /// Parses argv. Answers the options, or the exit code when parsing ended the run (--help, --version,

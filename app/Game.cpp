@@ -27,6 +27,7 @@
 #include "engine/ui/InputModule.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StuntMeter.h"
+#include "scenes/modes/LevelRun.h"
 #include "sdk/Services.h"
 
 namespace app {
@@ -36,8 +37,12 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kDefaultHeadlessFrames = 60;
 constexpr double kDemoSeconds = 12;
-constexpr const char* kDefaultScene = "Sandbox";
+constexpr const char* kDefaultScene = "Game";
+// Without a display the demo drives a course by itself.
+constexpr const char* kDemoScene = "Sandbox";
 constexpr const char* kDemoPicture = "demo.png";
+/// Twenty minutes of game time: far past any level's slowest finish.
+constexpr int kLevelFrameCap = 20 * 60 * 60;
 
 std::unique_ptr<engine::RenderBackend> MakeBackend(bool window, bool screenshot) {
   if (window) return engine::RenderBackend::CreateWindow("Stuntline", kWidth, kHeight);
@@ -59,6 +64,7 @@ int RunGame(Options options) {
     if (!options.frames && !options.seconds) options.seconds = kDemoSeconds;
     // The demo shows its last frame: the picture goes to the data folder unless one was named.
     if (options.screenshot.empty()) options.screenshot = (engine::DataFolder::Path() / kDemoPicture).string();
+    if (options.scene.empty()) options.scene = kDemoScene;
   }
   const std::string scene = options.scene.empty() ? kDefaultScene : options.scene;
 
@@ -79,7 +85,14 @@ int RunGame(Options options) {
   }
   engine::SceneManager& scenes = engine::SceneManager::Get();
   scenes::RegisterScenes(scenes, options.autoplay ? scenes::Driver::Autopilot : scenes::Driver::Player);
-  if (!scenes.LoadScene(scene)) return EXIT_FAILURE;
+  engine::Ref<scenes::LevelRun> levelRun;
+  if (!options.level.empty()) {
+    // The level opens the way the level selection opens it: its mode scene, then the level on top.
+    levelRun = scenes::LevelRun::Open(options.level, !window);
+    if (!levelRun) return EXIT_FAILURE;
+  } else if (!scenes.LoadScene(scene)) {
+    return EXIT_FAILURE;
+  }
 
   engine::Renderer renderer(MakeBackend(window, !options.screenshot.empty()));
   // The interface queues its quads before the renderer draws the frame.
@@ -100,8 +113,9 @@ int RunGame(Options options) {
     frames = WindowRunner(engine).Run(limit);
   } else {
     engine::HeadlessRunner runner(engine);
+    // A level runs until its result unless told otherwise; the cap reports a run that never ends.
     frames = options.seconds ? runner.RunSeconds(*options.seconds)
-                             : runner.RunFrames(options.frames.value_or(kDefaultHeadlessFrames));
+                             : runner.RunFrames(options.frames.value_or(levelRun ? kLevelFrameCap : kDefaultHeadlessFrames));
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   Log("Ran " + std::to_string(frames) + " frames");
@@ -116,7 +130,14 @@ int RunGame(Options options) {
       Log("Picture written to " + options.screenshot);
     }
   }
-  if (const auto* meter = engine.world().FindObjectOfType<scenes::StuntMeter>()) {
+  if (const scenes::LevelRun* run = levelRun.get()) {
+    const bool limited = options.seconds || options.frames;
+    const double simulated = frames * engine::HeadlessRunner::kFrameSeconds;
+    std::printf("%s\n", run->Report(frames, simulated, wall, limited).c_str());
+    std::fflush(stdout);
+    if (!options.report.empty() && !run->WriteReport(options.report, frames, simulated, wall, limited)) exitCode = EXIT_FAILURE;
+    if (run->loadFailed()) exitCode = EXIT_FAILURE;
+  } else if (const auto* meter = engine.world().FindObjectOfType<scenes::StuntMeter>()) {
     std::printf("%s\n", meter->Report(frames, frames * engine::HeadlessRunner::kFrameSeconds, wall).c_str());
     std::fflush(stdout);
   }

@@ -1,5 +1,6 @@
-// The sandbox: ground, a run-up road, a kicker ramp, a landing ramp, a row of crates to knock over, a
-// car with a chase camera and the speed, nitro and airtime HUD.
+// The sandbox: its level file (assets/levels/Sandbox.json: ground, a run-up road, a kicker ramp, a
+// landing ramp, a row of crates to knock over) with a car, a chase camera and the speed, nitro and
+// airtime HUD.
 #pragma once
 
 #include "scenes/Driver.h"
@@ -11,7 +12,7 @@ class Scene;
 namespace scenes {
 
 /// Scene builder registered as "Sandbox". With the autopilot driving, a RouteFollower takes the car
-/// down the run-up on full throttle and boost, over both ramps and round through the crates.
+/// down the file's route on full throttle and boost, over both ramps and on through the crates.
 void BuildSandbox(engine::Scene& scene, Driver driver);
 
 }  // namespace scenes

@@ -6,7 +6,8 @@
 
 namespace scenes {
 
-/// Registers each scene's builder under its name ("Sandbox"); `driver` says who drives their cars.
+/// Registers each scene's builder under its name ("Sandbox"), and the content templates they place
+/// (cars, characters, wheels) with the current world; `driver` says who drives their cars.
 void RegisterScenes(engine::SceneManager& manager, Driver driver = Driver::Player);
 
 }  // namespace scenes

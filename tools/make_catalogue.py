@@ -45,14 +45,23 @@ def sub_missions(season, level):
                    missionValue=float(pool[(start + k) % len(pool)][1])) for k in range(count)]
 
 
-def ramp_level(season, level):
-    # Seconds, 3 stars first: provisional until the levels are driven and calibrated.
+# Thresholds and sub-mission targets measured by driving the levels (tools/levelgen/calibrate.py).
+CALIBRATION_FILE = pathlib.Path(__file__).resolve().parent / "levelgen" / "calibration.json"
+CALIBRATION = json.loads(CALIBRATION_FILE.read_text()) if CALIBRATION_FILE.exists() else {}
+
+
+def ramp_level(season, level, name=None):
+    name = name or f"SS{season}_LV{level}"
+    # Seconds, 3 stars first: provisional for a level that has not been driven and calibrated.
     best = 40.0 + 3 * level + 15 * season
+    thresholds, subs = [best, best * 1.4, best * 2.0], sub_missions(season, level)
+    if name in CALIBRATION:
+        thresholds = CALIBRATION[name]["mainMission"]
+        subs = [record("SubMissionGameData", **mission) for mission in CALIBRATION[name]["subMission"]]
     unlock = record("LevelUnlockGameData", unlockType=HAS_STAR if level else 0, unlockValue=level)
-    return record("LevelData", name=f"SS{season}_LV{level}", levelID=level, unlockCondition=unlock,
-                  mainMission=record("MainMissionGameData", missionType=TIME,
-                                     missionValue=[best, best * 1.4, best * 2.0]),
-                  subMission=sub_missions(season, level))
+    return record("LevelData", name=name, levelID=level, unlockCondition=unlock,
+                  mainMission=record("MainMissionGameData", missionType=TIME, missionValue=thresholds),
+                  subMission=subs)
 
 
 def jump_level(level):
@@ -64,9 +73,7 @@ def jump_level(level):
 
 
 def flat_level(level):
-    entry = ramp_level(0, level)
-    entry["name"] = f"LV_{level}"
-    return entry
+    return ramp_level(0, level, f"LV_{level}")
 
 
 SEASON0_LEVELS, SEASON1_LEVELS = 15, 10

@@ -28,6 +28,12 @@ int Route::waypointCount() const {
   return transform().childCount();
 }
 
+float Route::SpeedLimit(int index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < speedLimits.size()
+             ? speedLimits[static_cast<std::size_t>(index)]
+             : 0;
+}
+
 Vector3 Route::WaypointPosition(int index) const {
   return transform().GetChild(index).position();
 }

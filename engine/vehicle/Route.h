@@ -17,9 +17,14 @@ class Route final : public Component {
  public:
   /// Looped routes join the last waypoint back to the first.
   bool looped = false;
+  /// The fastest (km/h) a RouteFollower drives from each waypoint to the next, by index, braking in time
+  /// to reach it; 0 or none: no limit of its own.
+  std::vector<float> speedLimits;
 
   std::vector<Transform*> waypoints() const;
   int waypointCount() const;
+  /// speedLimits[index], or 0.
+  float SpeedLimit(int index) const;
   /// Where waypoint `index` (0 ≤ index < waypointCount()) is now.
   Vector3 WaypointPosition(int index) const;
   /// The waypoint after `index`: wraps on a looped route; on an open one the last is its own next.

@@ -98,15 +98,25 @@ float RouteFollower::CornerSpeed(const Route& path, int waypoint, float maxspeed
   return maxspeed + (sharpCornerSpeed / kKmhPerMs - maxspeed) * share;
 }
 
+float RouteFollower::WaypointSpeed(const Route& path, int waypoint, float maxspeed) const {
+  const float corner = CornerSpeed(path, waypoint, maxspeed);
+  const float limit = path.SpeedLimit(waypoint) / kKmhPerMs;
+  return limit > 0 ? std::min(corner, limit) : corner;
+}
+
 float RouteFollower::AllowedSpeed(const Route& path, const CarController& driven) const {
   const int n = path.waypointCount();
   const float fastest = driven.maxspeed() * driven.tuning().boostSpeedFactor / kKmhPerMs;
   float allowed = fastest;
+  // A waypoint's limit holds on to the next one, like a road sign.
+  const int previous = target_ > 0 ? target_ - 1 : (path.looped ? n - 1 : 0);
+  if (const float sign = path.SpeedLimit(previous) / kKmhPerMs; sign > 0 && previous != target_)
+    allowed = std::min(allowed, sign);
   float distance = Vector3::Distance(driven.transform().position(), path.WaypointPosition(target_));
   int k = target_;
   // One lap at most; past the distance needed to brake from top speed no corner can bind.
   for (int steps = 0; steps < n && 2 * braking * distance < fastest * fastest; ++steps) {
-    const float corner = CornerSpeed(path, k, fastest);
+    const float corner = WaypointSpeed(path, k, fastest);
     allowed = std::min(allowed, std::sqrt(corner * corner + 2 * braking * distance));
     const int next = path.NextWaypoint(k);
     if (next == k) break;

@@ -14,7 +14,8 @@ class Route;
 /// Sets the car's inputs each fixed step; the car's `usePlayerInput` is off while the follower drives
 /// it and comes back, with the inputs released, when the follower is disabled.
 /// Starts toward the waypoint nearest the car. On an open route it slows into the last waypoint,
-/// reports finished() there and brakes to a stop.
+/// reports finished() there and brakes to a stop. A waypoint's Route::speedLimits entry caps the speed
+/// from that waypoint to the next, braked for in time like a corner.
 class RouteFollower final : public Behaviour {
  public:
   Ref<Route> route;
@@ -52,6 +53,8 @@ class RouteFollower final : public Behaviour {
   /// The highest speed (m/s) now from which every corner ahead can still be taken.
   float AllowedSpeed(const Route& path, const CarController& driven) const;
   float CornerSpeed(const Route& path, int waypoint, float maxspeed) const;
+  /// The corner's speed, or the waypoint's own limit when that is lower.
+  float WaypointSpeed(const Route& path, int waypoint, float maxspeed) const;
 
   int target_ = 0;
   bool started_ = false;

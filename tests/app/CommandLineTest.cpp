@@ -28,6 +28,16 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->remoteConfig, "http://127.0.0.1:8080/remote_config.json");
 }
 
+TEST(CommandLine, ReadsALevelRun) {
+  ParseResult r = Parse({"--level", "SS0_LV3", "--headless", "--autoplay", "--screenshot", "mid.png", "--report",
+                         "run.json"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->level, "SS0_LV3");
+  EXPECT_TRUE(r.options->autoplay);
+  EXPECT_EQ(r.options->screenshot, "mid.png");
+  EXPECT_EQ(r.options->report, "run.json");
+}
+
 TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
   for (const char* flag : {"--help", "--version"}) {
     SCOPED_TRACE(flag);
@@ -39,7 +49,8 @@ TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
 
 TEST(CommandLine, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frames", "x"}, {"--frames", "-1"}, {"--frames", "1", "--seconds", "1"}, {"--unknown"}};
+      {"--frames", "x"}, {"--frames", "-1"}, {"--frames", "1", "--seconds", "1"}, {"--unknown"},
+      {"--level", "SS0_LV3", "--scene", "Sandbox"}};
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front());
     ParseResult r = Parse(args);

@@ -119,6 +119,32 @@ TEST_F(RouteFollowerTest, FliesLevelOffAKickerAndLandsOnItsWheels) {
   EXPECT_GT(car.transform().up().y, 0.9f);
 }
 
+// A level's route tells the follower how fast to take a jump or a bend: from a waypoint limited to
+// 70 km/h to the next it drives at about 70, however fast it came, and it speeds up again past them.
+TEST_F(RouteFollowerTest, KeepsToTheSpeedLimitsOfWaypoints) {
+  Route& route = MakeRoute({{0, 0, 0}, {0, 0, 120}, {0, 0, 150}, {0, 0, 300}, {0, 0, 420}});
+  route.speedLimits = {0, 70};
+  CarController& car = testing_support::ParkedCar();
+  RouteFollower& follower = Follow(car, route);
+  follower.boostOnStraights = true;
+  follower.braking = 5;
+  float slowest = 1000, fastest = 0, fastestAfter = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const float z = car.transform().position().z;
+        if (z > 130 && z < 150) {
+          slowest = std::min(slowest, car.speed());
+          fastest = std::max(fastest, car.speed());
+        }
+        if (z > 150 && z < 280) fastestAfter = std::max(fastestAfter, car.speed());
+        return follower.finished();
+      },
+      1800));
+  EXPECT_GT(slowest, 62);
+  EXPECT_LT(fastest, 77);
+  EXPECT_GT(fastestAfter, 100);
+}
+
 TEST_F(RouteFollowerTest, DisablingHandsTheCarBackWithInputsReleased) {
   Route& route = MakeRoute({{0, 0, 0}, {0, 0, 200}});
   CarController& car = testing_support::ParkedCar();

@@ -1,0 +1,194 @@
+// Ramp levels run headless as `stuntline --level <name> --headless --autoplay` runs them (null renderer,
+// silent mixer): a frame of the busiest level against the bare physics step of the same world; every
+// level played to its result, as times faster than real time; a level scene's load (the frame that
+// builds it and the one that starts its objects) and the read of its file.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameStateManager.h"
+#include "engine/app/Engine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/input/InputSystem.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/Renderer.h"
+#include "scenes/LevelAutopilot.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/levels/LevelLibrary.h"
+#include "scenes/levels/LevelReader.h"
+#include "scenes/modes/LevelLauncher.h"
+#include "scenes/modes/LevelRun.h"
+#include "sdk/Services.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+/// Far past any level's finish.
+constexpr int kMaxFrames = 20 * 60 * 60;
+/// The level with the most objects and props.
+constexpr const char* kBusiestLevel = "SS1_LV9";
+
+template <typename F>
+double Seconds(F&& run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The systems of a headless level run, with the game's managers and every scene registered.
+struct Game {
+  Game()
+      : engine(engine::Engine::Options{0}),
+        services(sdk::ServiceSettings::Load()),
+        renderer(engine::RenderBackend::CreateNull(1280, 720)),
+        canvas(renderer),
+        input(engine),
+        audio(engine) {
+    audio.mixWhenSilent = false;  // as a headless run
+    engine.AddSystem(canvas);
+    engine.AddSystem(renderer);
+    scenes::RegisterScenes(engine::SceneManager::Get(), scenes::Driver::Autopilot);
+  }
+  ~Game() {
+    engine.Quit();
+    engine.RemoveSystem(renderer);
+    engine.RemoveSystem(canvas);
+  }
+
+  /// Opens `level` and steps until the autopilot is driving.
+  engine::Ref<scenes::LevelRun> Open(const std::string& level) {
+    engine::Ref<scenes::LevelRun> run = scenes::LevelRun::Open(level, false);
+    if (!run) std::abort();  // not a shipped level
+    for (int i = 0; i < kMaxFrames && !Driving(); ++i) engine.Step(kFrame);
+    return run;
+  }
+  static bool Driving() {
+    const auto* pilot = engine::World::Current().FindObjectOfType<scenes::LevelAutopilot>();
+    return pilot && pilot->phase() == scenes::LevelAutopilot::Phase::Driving;
+  }
+
+  engine::Engine engine;
+  sdk::Services services;
+  engine::Renderer renderer;
+  engine::CanvasRenderer canvas;
+  engine::InputSystem input;
+  engine::AudioMixer audio;
+};
+
+/// Steps the physics world in place of the engine's own registration, adding up the time it takes: the
+/// bare physics step of exactly the world the frame runs.
+class TimedPhysics final : public engine::EngineSystem {
+ public:
+  explicit TimedPhysics(engine::PhysicsWorld& physics) : physics_(physics) {}
+  engine::Phase phase() const override { return engine::Phase::Physics; }
+  void FixedStep(float dt) override {
+    seconds += Seconds([&] { physics_.FixedStep(dt); });
+  }
+  double seconds = 0;
+
+ private:
+  engine::PhysicsWorld& physics_;
+};
+
+std::vector<std::string> RampLevels() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scenes::LevelLibrary::Folder()))
+    if (scenes::AddressOf(entry.path().stem().string())) names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// Timed: 20 s of driving the busiest level (the counters give the figures per frame), with the physics
+/// steps inside timed on their own.
+void BM_BusiestLevelFrameVsPhysicsStep(benchmark::State& state) {
+  constexpr int kFrames = 20 * 60;
+  double frames = 0, physics = 0;
+  for (auto _ : state) {
+    Game game;
+    game.Open(kBusiestLevel);
+    TimedPhysics timed(game.engine.physics());
+    game.engine.RemoveSystem(game.engine.physics());
+    game.engine.AddSystem(timed);
+    const double frame = Seconds([&] {
+      for (int i = 0; i < kFrames; ++i) game.engine.Step(kFrame);
+    });
+    game.engine.RemoveSystem(timed);
+    game.engine.AddSystem(game.engine.physics());
+    frames += frame;
+    physics += timed.seconds;
+    state.SetIterationTime(frame);
+  }
+  const double n = static_cast<double>(state.iterations()) * kFrames;
+  state.counters["frame_us"] = frames / n * 1e6;
+  state.counters["physics_step_us"] = physics / n * 1e6;
+  state.counters["frame_per_step"] = frames / physics;
+}
+BENCHMARK(BM_BusiestLevelFrameVsPhysicsStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Timed: a level from its opening to its result, the way the all-levels test plays it.
+void BM_LevelRun(benchmark::State& state, const std::string& level) {
+  double wall = 0, simulated = 0;
+  for (auto _ : state) {
+    Game game;
+    engine::Ref<scenes::LevelRun> run = scenes::LevelRun::Open(level, false);
+    int frames = 0;
+    const double seconds = Seconds([&] {
+      for (; frames < kMaxFrames && run && !run->result(); ++frames) game.engine.Step(kFrame);
+    });
+    if (!run || run->result() != Base::GameState::Complete) state.SkipWithError("the autopilot did not finish");
+    wall += seconds;
+    simulated += frames * kFrame;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = simulated / wall;
+}
+
+/// Timed: the frame that builds the level scene on top of its mode scene and the frame that starts its
+/// objects (the cars and characters placed), without the scene loader's waits.
+void BM_LevelLoad(benchmark::State& state, const std::string& level) {
+  Game game;
+  game.Open(level);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::optional<scenes::LevelAddress> address = scenes::AddressOf(level);
+    if (!engine::SceneManager::Get().LoadScene(address->modeScene)) std::abort();
+    game.engine.Step(kFrame);
+    if (!engine::SceneManager::Get().LoadScene(level, engine::LoadSceneMode::Additive)) std::abort();
+    state.ResumeTiming();
+    game.engine.Step(kFrame);
+    game.engine.Step(kFrame);
+  }
+}
+
+/// Reading and checking a level file (done once per process, when the scenes are registered).
+void BM_LevelRead(benchmark::State& state, const std::string& level) {
+  const std::filesystem::path file = scenes::LevelLibrary::Folder() / (level + ".json");
+  for (auto _ : state) benchmark::DoNotOptimize(scenes::LevelReader::Read(file));
+}
+
+const bool kRegistered = [] {
+  for (const std::string& level : RampLevels())
+    benchmark::RegisterBenchmark(("BM_LevelRun/" + level).c_str(), BM_LevelRun, level)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  for (const char* level : {"SS0_LV0", kBusiestLevel}) {
+    benchmark::RegisterBenchmark((std::string("BM_LevelLoad/") + level).c_str(), BM_LevelLoad, level)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("BM_LevelRead/") + level).c_str(), BM_LevelRead, level)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "scenes/levels/LevelBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Constant.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/PlayerCharacter.h"
+#include "engine/vehicle/Route.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/math/Quaternion.h"
+#include "gameplay/camera/ActiveCameraController.h"
+#include "gameplay/camera/DeactiveCameraController.h"
+#include "gameplay/camera/GetTargetCamera.h"
+#include "gameplay/camera/VirtualCameraController.h"
+#include "gameplay/level/OutLevelController.h"
+#include "gameplay/level/PreviewMapController.h"
+#include "gameplay/ramp/LevelRampManager.h"
+#include "gameplay/rig/CarsManager.h"
+#include "gameplay/rig/CharactersManager.h"
+#include "scenes/levels/GateBuilder.h"
+#include "scenes/levels/LevelLighting.h"
+#include "scenes/levels/LevelMaterials.h"
+#include "scenes/levels/LevelTextures.h"
+#include "scenes/levels/PickupBuilder.h"
+#include "scenes/levels/PropBuilder.h"
+#include "scenes/levels/RoadMesh.h"
+#include "scenes/levels/SceneryBuilder.h"
+#include "scenes/levels/TrackBuilder.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+/// The ground's texture repeats every this many metres.
+constexpr float kGroundTile = 24;
+/// A waypoint's gate: across the road with a margin, as high as a car flies over a kicker.
+constexpr Vector3 kGateSize{20, 12, 2};
+/// Above the driving and walking cameras while they show.
+constexpr int kCinematicPriority = 20;
+
+GameObject& Group(const char* name, Transform* parent) {
+  return engine::CreateGameObject(name, parent);
+}
+
+void Place(GameObject& object, const LevelPose& pose) {
+  object.transform().SetPosition(pose.position);
+  object.transform().SetEulerAngles({0, pose.yaw, 0});
+}
+
+void Environment(const LevelEnvironment& environment, LevelMaterials& materials) {
+  GameObject& sky = engine::CreateGameObject("Environment");
+  auto& lighting = sky.AddComponent<LevelLighting>().settings;
+  lighting.skyHorizon = environment.skyHorizon;
+  lighting.skyTop = environment.skyTop;
+  lighting.sunDirection = environment.sunDirection;
+  lighting.sunColor = environment.sunColor;
+  lighting.ambientSky = environment.ambientSky;
+  lighting.ambientGround = environment.ambientGround;
+  lighting.fogColor = environment.skyHorizon;
+  lighting.fogStart = environment.fogStart;
+  lighting.fogEnd = environment.fogEnd;
+
+  // The ground: solid, so a car that falls off the course comes to rest on it while it waits.
+  GameObject& ground = engine::CreateGameObject("Ground", &sky.transform());
+  ground.transform().SetPosition({0, environment.groundHeight, 0});
+  const float half = environment.groundSize / 2, tiles = environment.groundSize / kGroundTile;
+  MeshData plane;
+  plane.Quad({-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}, tiles, 0, tiles);
+  ground.AddComponent<engine::MeshRenderer>(plane.ToMesh(), materials.Get(environment.groundColor,
+                                                                          LevelTextures::Ground(environment.groundPattern)));
+  auto& soil = ground.AddComponent<engine::BoxCollider>();
+  soil.SetSize({environment.groundSize, 2, environment.groundSize});
+  soil.SetCenter({0, -1, 0});
+}
+
+/// Slots are plain transforms a manager reads at its start.
+std::vector<engine::Ref<Transform>> Slots(const char* name, const std::vector<LevelPose>& poses, Transform& parent) {
+  GameObject& group = Group(name, &parent);
+  std::vector<engine::Ref<Transform>> slots;
+  for (std::size_t i = 0; i < poses.size(); ++i) {
+    GameObject& slot = engine::CreateGameObject("Slot_" + std::to_string(i), &group.transform());
+    Place(slot, poses[i]);
+    slots.emplace_back(slot.transform());
+  }
+  return slots;
+}
+
+/// Which way the racing line runs at point `i`, level: towards the next point (from the one before, at
+/// the last).
+Vector3 Heading(const std::vector<RoutePoint>& points, std::size_t i) {
+  if (points.size() < 2) return Vector3::forward();
+  const std::size_t from = i + 1 < points.size() ? i : i - 1;
+  const Vector3 along = points[from + 1].position - points[from].position;
+  return {along.x, 0, along.z};
+}
+
+/// The racing line. In a ramp level each waypoint is also a gate across the road that the wrong-way
+/// check hears the car pass.
+engine::Ref<engine::Route> Route(const std::vector<RoutePoint>& points, Transform& parent, bool gates) {
+  GameObject& path = Group("Route", &parent);
+  auto& route = path.AddComponent<engine::Route>();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    GameObject& point = engine::CreateGameObject("Waypoint_" + std::to_string(i), &path.transform());
+    point.transform().SetPosition(points[i].position);
+    route.speedLimits.push_back(points[i].speed);
+    if (!gates) continue;
+    const Vector3 along = Heading(points, i);
+    if (along.sqrMagnitude() > 1e-4f) point.transform().SetRotation(engine::Quaternion::LookRotation(along));
+    auto& gate = point.AddComponent<engine::BoxCollider>();
+    gate.SetTrigger(true);
+    gate.SetSize(kGateSize);
+    gate.SetCenter({0, kGateSize.y / 2 - 1, 0});
+  }
+  return route;
+}
+
+/// The camera of the character choice: where the level file puts it, following the chosen character
+/// once the picker points it at one.
+void CharacterCamera(const LevelPose& pose, GameObject& root, Base::Brimwood::LevelRampManager& level) {
+  GameObject& camera = engine::CreateGameObject("CharacterCamera", &root.transform());
+  Place(camera, pose);
+  camera.SetActive(false);
+  auto& view = camera.AddComponent<engine::VirtualCamera>();
+  view.priority = kCinematicPriority;
+  view.bodyOffset = {0.8f, 1.6f, 3.8f};
+  view.damping = 0.25f;
+  auto& controller = camera.AddComponent<Base::Brimwood::VirtualCameraController>();
+  controller.CMCamera = view;
+  level.CMVirtualController = controller;
+  GameObject& preview = engine::CreateGameObject("PreviewMap", &root.transform());
+  preview.AddComponent<Base::Brimwood::PreviewMapController>().camCharacterGO = camera;
+}
+
+/// Cinematic cameras: each watches the player's car from its place between its two volumes.
+void Cameras(const std::vector<LevelCamera>& cameras, GameObject& root) {
+  GameObject& group = Group("Cameras", &root.transform());
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    GameObject& container = engine::CreateGameObject("Cinematic_" + std::to_string(i), &group.transform());
+    container.transform().SetPosition(cameras[i].position);
+    container.SetActive(false);
+    auto& view = container.AddComponent<engine::VirtualCamera>();
+    view.priority = kCinematicPriority;
+    auto& target = container.AddComponent<Base::Brimwood::GetTargetCamera>();
+    target.virtualCam = view;
+    target.isLookAt = true;
+    auto volume = [&](const char* name, const LevelVolume& box) -> GameObject& {
+      GameObject& object = engine::CreateGameObject(name, &group.transform());
+      Place(object, {box.center, box.yaw});
+      auto& trigger = object.AddComponent<engine::BoxCollider>();
+      trigger.SetTrigger(true);
+      trigger.SetSize(box.size);
+      return object;
+    };
+    volume("CameraOn", cameras[i].enter).AddComponent<Base::Brimwood::ActiveCameraController>().virtualCameraContainer =
+        container;
+    volume("CameraOff", cameras[i].exit).AddComponent<Base::Brimwood::DeactiveCameraController>().virtualCameraContainer =
+        container;
+  }
+}
+
+void OutOfLevel(const std::vector<LevelVolume>& volumes, Transform& parent) {
+  GameObject& group = Group("OutOfLevel", &parent);
+  for (const LevelVolume& volume : volumes) {
+    GameObject& object = engine::CreateGameObject("OutLevel", &group.transform());
+    Place(object, {volume.center, volume.yaw});
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize(volume.size);
+    object.AddComponent<Base::Brimwood::OutLevelController>();
+  }
+}
+
+/// The session's part of a level: what the ramp mode's components look for in the level scene.
+void Session(const LevelFile& level, LevelMaterials& materials, GameObject& root, BuiltLevel& built) {
+  auto& manager = root.AddComponent<Base::Brimwood::LevelRampManager>();
+  GameObject& points = Group("SavePoints", &root.transform());
+  for (std::size_t i = 0; i < level.savePoints.size(); ++i)
+    BuildSavePoint(level.savePoints[i], static_cast<int>(i), materials, points.transform());
+  if (level.finish) BuildFinish(*level.finish, materials, root.transform());
+  if (!level.route.empty()) built.route = Route(level.route, root.transform(), true);
+  OutOfLevel(level.outOfLevel, root.transform());
+  CharacterCamera(level.characterCamera, root, manager);
+  Cameras(level.cameras, root);
+
+  GameObject& cars = engine::CreateGameObject("CarsManager");
+  cars.AddComponent<Base::Brimwood::CarsManager>().carSlots = Slots("CarSlots", level.carSlots, root.transform());
+  GameObject& characters = engine::CreateGameObject("CharactersManager");
+  characters.AddComponent<Base::Brimwood::CharactersManager>().characterSlots =
+      Slots("CharacterSlots", level.characterSlots, root.transform());
+}
+
+}  // namespace
+
+BuiltLevel BuildLevel(const LevelFile& level) {
+  LevelMaterials materials;
+  BuiltLevel built;
+  Environment(level.environment, materials);
+  GameObject& root = engine::CreateGameObject("Level");
+  built.root = root;
+
+  GameObject& track = Group("Track", &root.transform());
+  for (std::size_t i = 0; i < level.pieces.size(); ++i)
+    BuildTrackPiece(level.pieces[i], static_cast<int>(i), level.environment.groundHeight, materials,
+                    track.transform());
+  GameObject& pickups = Group("Pickups", &root.transform());
+  for (const LevelPickup& pickup : level.pickups) BuildPickup(pickup, materials, pickups.transform());
+  GameObject& props = Group("Props", &root.transform());
+  for (const LevelProp& prop : level.props) BuildProp(prop, materials, props.transform());
+  GameObject& scenery = Group("Scenery", nullptr);
+  for (const LevelScenery& item : level.scenery) BuildScenery(item, materials, scenery.transform());
+
+  if (level.finish) {
+    Session(level, materials, root, built);
+  } else if (!level.route.empty()) {
+    built.route = Route(level.route, root.transform(), false);
+  }
+  return built;
+}
+
+}  // namespace scenes

@@ -1,0 +1,75 @@
+#include "scenes/levels/LevelLibrary.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+#include "engine/resources/Resources.h"
+#include "scenes/levels/LevelReader.h"
+
+namespace scenes {
+namespace {
+
+/// What a file was read from, so an unchanged file is not read again.
+struct Stamp {
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  bool operator==(const Stamp&) const = default;
+};
+
+struct Cached {
+  Stamp stamp;
+  std::shared_ptr<const LevelFile> level;  // null: the file did not read
+};
+
+}  // namespace
+
+std::filesystem::path LevelLibrary::Folder() {
+  return engine::Resources::AssetsRoot() / "levels";
+}
+
+std::vector<std::shared_ptr<const LevelFile>> LevelLibrary::Load(const std::filesystem::path& folder) {
+  static std::mutex mutex;
+  static std::map<std::filesystem::path, Cached> cache;
+  const std::lock_guard lock(mutex);
+
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::shared_ptr<const LevelFile>> levels;
+  for (const std::filesystem::path& file : files) {
+    const Stamp stamp{std::filesystem::last_write_time(file, error), std::filesystem::file_size(file, error)};
+    auto cached = cache.find(file);
+    if (cached == cache.end() || !(cached->second.stamp == stamp)) {
+      std::optional<LevelFile> read = LevelReader::Read(file);
+      cached = cache.insert_or_assign(file, Cached{stamp, read ? std::make_shared<const LevelFile>(std::move(*read))
+                                                               : nullptr})
+                   .first;
+    }
+    if (cached->second.level) levels.push_back(cached->second.level);
+  }
+  return levels;
+}
+
+std::shared_ptr<const LevelFile> LevelLibrary::Find(std::string_view name, const std::filesystem::path& folder) {
+  for (std::shared_ptr<const LevelFile> level : Load(folder)) {
+    if (level->name == name) return level;
+  }
+  return nullptr;
+}
+
+void LevelLibrary::Register(engine::SceneManager& manager, Extension extend, const std::filesystem::path& folder) {
+  for (std::shared_ptr<const LevelFile> level : Load(folder)) {
+    manager.RegisterScene(level->name, [level, extend](engine::Scene&) {
+      const BuiltLevel built = BuildLevel(*level);
+      if (extend) extend(*level, built);
+    });
+  }
+}
+
+}  // namespace scenes

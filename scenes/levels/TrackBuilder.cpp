@@ -1,0 +1,161 @@
+#include "scenes/levels/TrackBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "scenes/levels/LevelTextures.h"
+#include "scenes/levels/RoadMesh.h"
+#include "scenes/levels/TrackSections.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+using engine::detail::Rgb;
+
+constexpr Color kOrange = Rgb(0xf29b1d), kAsphalt = Rgb(0x4a4d55), kConcrete = Rgb(0x9a9ca3);
+constexpr float kThickness = 0.8f;
+constexpr float kTextureMetres = 4;
+/// Pillars stand this far apart along a piece, this thick.
+constexpr float kPillarSpacing = 18;
+constexpr float kPillarSize = 1.1f;
+/// How far the road may stray from one collider box: below what a wheel on its suspension notices.
+constexpr float kFlatness = 0.03f;
+/// Sections whose right directions are this close (cosine, about half a degree) neither bend nor lean
+/// apart: a bend keeps a box per stretch.
+constexpr float kSameTurn = 0.99996f;
+
+const char* KindName(PieceKind kind) {
+  switch (kind) {
+    case PieceKind::Platform: return "Platform";
+    case PieceKind::Straight: return "Straight";
+    case PieceKind::Kicker: return "Kicker";
+    case PieceKind::Landing: return "Landing";
+    case PieceKind::Gap: return "Gap";
+    case PieceKind::Curve: return "Curve";
+    case PieceKind::Beam: return "Beam";
+    case PieceKind::Stairs: return "Stairs";
+  }
+  return "Piece";
+}
+
+/// The white paint: edge stripes on orange, a dashed centre line and thin edge lines on asphalt.
+MeshData Markings(const TrackPiece& piece, const std::vector<RoadSection>& sections) {
+  const float half = piece.width / 2;
+  MeshData marks;
+  auto add = [&](const MeshData& band) { marks.Append(band); };
+  if (piece.surface == Surface::Orange) {
+    const float stripe = piece.width < 5 ? 0.25f : 0.4f;
+    add(RoadBand(sections, -half + 0.15f, -half + 0.15f + stripe));
+    add(RoadBand(sections, half - 0.15f - stripe, half - 0.15f));
+  } else {
+    add(RoadBand(sections, -half + 0.3f, -half + 0.45f));
+    add(RoadBand(sections, half - 0.45f, half - 0.3f));
+    if (piece.kind != PieceKind::Platform && piece.kind != PieceKind::Stairs)
+      add(RoadBand(sections, -0.13f, 0.13f, 2.5f));
+  }
+  return marks;
+}
+
+/// Columns from under the road down to the ground, one every kPillarSpacing metres.
+MeshData Pillars(const std::vector<RoadSection>& sections, float groundBelow) {
+  MeshData pillars;
+  const float length = sections.back().distance;
+  const int count = std::max(1, static_cast<int>(length / kPillarSpacing));
+  const float step = length / count;
+  for (int i = 0; i < count; ++i) {
+    const float at = step * (i + 0.5f);
+    std::size_t k = 0;
+    while (k + 1 < sections.size() && sections[k + 1].distance < at) ++k;
+    const Vector3 top = sections[k].centre - Vector3::up() * kThickness;
+    if (top.y <= groundBelow) continue;
+    const float h = kPillarSize / 2;
+    pillars.Box({top.x - h, groundBelow, top.z - h}, {top.x + h, top.y, top.z + h});
+  }
+  return pillars;
+}
+
+/// Whether sections [first, last] are one flat stretch: every section between lies within kFlatness of
+/// the line from the first to the last, with the road turned and banked the same.
+bool Flat(const std::vector<RoadSection>& sections, std::size_t first, std::size_t last) {
+  const Vector3 a = sections[first].centre, b = sections[last].centre;
+  const Vector3 chord = b - a;
+  const float length = chord.magnitude();
+  if (length < 1e-3f || std::abs(chord.y / length) > 0.9f) return false;
+  for (std::size_t k = first + 1; k <= last; ++k) {
+    if (Vector3::Dot(sections[k].right, sections[first].right) < kSameTurn) return false;
+    if (k == last) break;
+    const Vector3 offset = sections[k].centre - a;
+    const Vector3 off = offset - chord * (Vector3::Dot(offset, chord) / (length * length));
+    if (off.magnitude() > kFlatness) return false;
+  }
+  return true;
+}
+
+/// The road as boxes, each over as long a flat stretch of sections as there is: a car's body sliding
+/// over a triangle mesh catches on the edges inside it, over boxes it slides. Each box is a little
+/// longer than its stretch so that neighbours overlap where the road bends; risers of stairs get none
+/// (the step above covers them to its full depth).
+void Colliders(engine::GameObject& piece, const std::vector<RoadSection>& sections, float width) {
+  std::size_t first = 0;
+  while (first + 1 < sections.size()) {
+    std::size_t last = first + 1;
+    if (!Flat(sections, first, last)) {  // a riser
+      first = last;
+      continue;
+    }
+    while (last + 1 < sections.size() && Flat(sections, first, last + 1)) ++last;
+    const RoadSection& a = sections[first];
+    const RoadSection& b = sections[last];
+    const Vector3 along = b.centre - a.centre;
+    const Vector3 ahead = along.normalized();
+    const Vector3 up = (a.up + b.up).normalized();
+    const Vector3 right = Vector3::Cross(up, ahead).normalized();
+    const float bend = 1 - Vector3::Dot(a.right, b.right);
+    engine::GameObject& box = engine::CreateGameObject("Collider", &piece.transform());
+    box.transform().SetLocalPosition((a.centre + b.centre) / 2 - up * (kThickness / 2));
+    box.transform().SetLocalRotation(engine::Quaternion::LookRotation(ahead, Vector3::Cross(ahead, right)));
+    box.AddComponent<engine::BoxCollider>().SetSize(
+        {width, kThickness, along.magnitude() + 0.05f + width * std::sqrt(2 * bend)});
+    first = last;
+  }
+}
+
+void Draw(engine::GameObject& object, const MeshData& mesh, std::shared_ptr<engine::Material> material) {
+  object.AddComponent<engine::MeshRenderer>(mesh.ToMesh(), std::move(material));
+}
+
+}  // namespace
+
+engine::GameObject& BuildTrackPiece(const TrackPiece& piece, int index, float groundHeight,
+                                    LevelMaterials& materials, engine::Transform& parent) {
+  engine::GameObject& object =
+      engine::CreateGameObject(std::string(KindName(piece.kind)) + "_" + std::to_string(index), &parent);
+  object.transform().SetPosition(piece.pose.position);
+  object.transform().SetEulerAngles({0, piece.pose.yaw, 0});
+  const std::vector<RoadSection> sections = SectionsOf(piece);
+  if (sections.empty()) return object;
+
+  const MeshData slab = RoadSlab(sections, piece.width, kThickness, kTextureMetres);
+  const Color colour = piece.surface == Surface::Orange ? kOrange : kAsphalt;
+  Draw(object, slab, materials.Get(colour, LevelTextures::Grain()));
+  Colliders(object, sections, piece.width);
+
+  engine::GameObject& paint = engine::CreateGameObject("Markings", &object.transform());
+  Draw(paint, Markings(piece, sections), materials.Get(Color::white()));
+  const MeshData pillars = Pillars(sections, groundHeight - piece.pose.position.y);
+  if (!pillars.empty()) {
+    engine::GameObject& supports = engine::CreateGameObject("Pillars", &object.transform());
+    Draw(supports, pillars, materials.Get(kConcrete, LevelTextures::Grain()));
+  }
+  return object;
+}
+
+}  // namespace scenes
