@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/SoundManager.h"
 #include "core/GameStateManager.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/physics/Collider.h"
@@ -83,14 +82,8 @@ void WrongTurnAlert::PlayAlertSound() {
 }
 
 engine::Routine WrongTurnAlert::RepeatAlert() {
-  if (!alertSource_) {
-    engine::GameObject& holder = engine::CreateGameObject("AlertSound", &transform());
-    auto& source = holder.AddComponent<engine::AudioSource>();
-    source.clip = engine::AudioClip::Load("Sounds/Alert");
-    alertSource_ = source;
-  }
   while (true) {
-    if (alertSource_) alertSource_->Play();
+    SoundManager::Play("Alert");
     co_await engine::WaitForSeconds{kSoundRepeatSeconds};
   }
 }

@@ -9,7 +9,6 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
-class AudioSource;
 class Route;
 }  // namespace engine
 
@@ -48,7 +47,6 @@ class WrongTurnAlert : public engine::Behaviour {
   void StopAlertSound();
 
   engine::RoutineHandle alertRepeat_;
-  engine::Ref<engine::AudioSource> alertSource_;
 };
 
 }  // namespace Base::Brimwood

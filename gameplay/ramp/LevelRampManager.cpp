@@ -1,5 +1,6 @@
 #include "gameplay/ramp/LevelRampManager.h"
 
+#include "audio/SoundManager.h"
 #include "data/catalogue/GameDataManager.h"
 #include "data/progress/UserDataManager.h"
 #include "gameplay/level/SavePointController.h"
@@ -25,7 +26,7 @@ void LevelRampManager::SavePointEnter(SavePointController& savePoint) {
     return;
   }
   if (screen != nullptr) screen->PlayCheckPointVfx();
-  // The "CheckPoint" sound plays here once the game has its sound manager.
+  SoundManager::Play("CheckPoint");
 }
 
 void LevelRampManager::OnGameStateChanged(GameState current, GameState /*last*/, const std::any& /*data*/) {

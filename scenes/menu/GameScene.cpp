@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/UIInstance.h"
+#include "scenes/menu/GameAudio.h"
 #include "scenes/menu/MenuScreens.h"
 #include "scenes/modes/GameServices.h"
 
@@ -49,6 +50,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   engine::GameObject& debug = engine::CreateGameObject("DebugMode");
   engine::DontDestroyOnLoad(debug);
   debug.AddComponent<Base::DebugMode>();
+  BuildGameAudio();
   BuildRegistry();
 }
 
