@@ -9,7 +9,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   CLI::App cli{
       "Stuntline: a car-stunt driving game.\n"
       "Modes: play in a window when a display exists (otherwise a headless demo), or --headless with\n"
-      "--frames/--seconds; --scene picks the scene, --level plays a ramp level, --autoplay drives by itself,\n"
+      "--frames/--seconds; --scene picks the scene, --level plays a ramp level, --autoplay drives by "
+      "itself,\n"
       "--screenshot saves the last frame."};
   Options o;
   cli.set_version_flag("--version", std::string("stuntline ") + STUNTLINE_VERSION);
@@ -19,11 +20,13 @@ ParseResult ParseCommandLine(int argc, char** argv) {
       ->check(CLI::Range(0.0, 1e7))
       ->excludes("--frames");
   auto* scene = cli.add_option("--scene", o.scene, "Scene to load (default: Sandbox)");
-  cli.add_option("--level", o.level,
-                 "Ramp level to play through its mode scene (SS<season>_LV<level> or LV_<level>); headless it "
-                 "runs until the level's result and prints it as one JSON line")
+  cli.add_option(
+         "--level", o.level,
+         "Ramp level to play through its mode scene (SS<season>_LV<level> or LV_<level>); headless it "
+         "runs until the level's result and prints it as one JSON line")
       ->excludes(scene);
-  cli.add_option("--report", o.report, "With --level: write the run's report, mission values included, to FILE")
+  cli.add_option("--report", o.report,
+                 "With --level: write the run's report, mission values included, to FILE")
       ->type_name("FILE");
   cli.add_flag("--autoplay", o.autoplay, "Drive by itself with the scene's autoplay input");
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE at exit")

@@ -114,8 +114,10 @@ int RunGame(Options options) {
   } else {
     engine::HeadlessRunner runner(engine);
     // A level runs until its result unless told otherwise; the cap reports a run that never ends.
-    frames = options.seconds ? runner.RunSeconds(*options.seconds)
-                             : runner.RunFrames(options.frames.value_or(levelRun ? kLevelFrameCap : kDefaultHeadlessFrames));
+    frames =
+        options.seconds
+            ? runner.RunSeconds(*options.seconds)
+            : runner.RunFrames(options.frames.value_or(levelRun ? kLevelFrameCap : kDefaultHeadlessFrames));
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   Log("Ran " + std::to_string(frames) + " frames");
@@ -135,7 +137,8 @@ int RunGame(Options options) {
     const double simulated = frames * engine::HeadlessRunner::kFrameSeconds;
     std::printf("%s\n", run->Report(frames, simulated, wall, limited).c_str());
     std::fflush(stdout);
-    if (!options.report.empty() && !run->WriteReport(options.report, frames, simulated, wall, limited)) exitCode = EXIT_FAILURE;
+    if (!options.report.empty() && !run->WriteReport(options.report, frames, simulated, wall, limited))
+      exitCode = EXIT_FAILURE;
     if (run->loadFailed()) exitCode = EXIT_FAILURE;
   } else if (const auto* meter = engine.world().FindObjectOfType<scenes::StuntMeter>()) {
     std::printf("%s\n", meter->Report(frames, frames * engine::HeadlessRunner::kFrameSeconds, wall).c_str());

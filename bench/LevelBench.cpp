@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/DataFolder.h"
 #include "scenes/LevelAutopilot.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/levels/LevelLibrary.h"
@@ -43,6 +44,22 @@ double Seconds(F&& run) {
   run();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+/// A data folder of its own for the run's saves, removed afterwards.
+struct ScratchData {
+  ScratchData() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "stuntline-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path = pattern;
+    engine::DataFolder::SetOverride(path);
+  }
+  ~ScratchData() {
+    engine::DataFolder::ClearOverride();
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+  std::filesystem::path path;
+};
 
 /// The systems of a headless level run, with the game's managers and every scene registered.
 struct Game {
@@ -76,6 +93,7 @@ struct Game {
     return pilot && pilot->phase() == scenes::LevelAutopilot::Phase::Driving;
   }
 
+  ScratchData data;
   engine::Engine engine;
   sdk::Services services;
   engine::Renderer renderer;
@@ -134,22 +152,25 @@ void BM_BusiestLevelFrameVsPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestLevelFrameVsPhysicsStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Timed: a level from its opening to its result, the way the all-levels test plays it.
+/// Timed: a level driven from the moment the autopilot is in its car to the level's result (the opening,
+/// the character choice and the walk before it are not timed): the headless speed of the level itself.
 void BM_LevelRun(benchmark::State& state, const std::string& level) {
   double wall = 0, simulated = 0;
   for (auto _ : state) {
     Game game;
-    engine::Ref<scenes::LevelRun> run = scenes::LevelRun::Open(level, false);
+    engine::Ref<scenes::LevelRun> run = game.Open(level);
     int frames = 0;
     const double seconds = Seconds([&] {
       for (; frames < kMaxFrames && run && !run->result(); ++frames) game.engine.Step(kFrame);
     });
-    if (!run || run->result() != Base::GameState::Complete) state.SkipWithError("the autopilot did not finish");
+    if (!run || run->result() != Base::GameState::Complete)
+      state.SkipWithError("the autopilot did not finish");
     wall += seconds;
     simulated += frames * kFrame;
     state.SetIterationTime(seconds);
   }
   state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
+  state.counters["frame_us"] = wall / simulated * kFrame * 1e6;
   state.counters["x_real_time"] = simulated / wall;
 }
 

@@ -6,8 +6,8 @@
 #include "engine/input/DrivingInput.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/World.h"
 #include "engine/object/Transform.h"
+#include "engine/object/World.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/PlayerCharacter.h"
 #include "engine/vehicle/Route.h"
@@ -105,8 +105,8 @@ void LevelAutopilot::Walk() {
   const engine::Vector3 to = target->transform().position() - walker->transform().position();
   const engine::Vector3 flat{to.x, 0, to.z};
   const engine::Vector3 ahead = walker->transform().forward();
-  const float off = std::atan2(engine::Vector3::Cross(ahead, flat).y, engine::Vector3::Dot(ahead, flat)) * 180 /
-                    std::numbers::pi_v<float>;
+  const float off = std::atan2(engine::Vector3::Cross(ahead, flat).y, engine::Vector3::Dot(ahead, flat)) *
+                    180 / std::numbers::pi_v<float>;
   const auto* entry = engine::World::Current().FindObjectOfType<PlayerVehicleEntry>();
   const bool near = flat.magnitude() < (entry ? entry->enterRadius : 0) - kReachMargin;
   // Positive: the car is to the right of the heading (Y up, +Z ahead, +X right).

@@ -56,7 +56,8 @@ void Autopilot(engine::CarController& car, const engine::Ref<engine::Route>& rou
 
 void BuildSandbox(engine::Scene&, Driver driver) {
   const std::shared_ptr<const LevelFile> level = LevelLibrary::Find("Sandbox");
-  if (!level || level->carSlots.empty()) throw std::runtime_error("the sandbox's level file is missing or has no car slot");
+  if (!level || level->carSlots.empty())
+    throw std::runtime_error("the sandbox's level file is missing or has no car slot");
   const BuiltLevel built = BuildLevel(*level);
 
   engine::CarController& car = Car(level->carSlots.front());

@@ -22,7 +22,8 @@ void AddAutopilot(const LevelFile& level, const BuiltLevel& built) {
 
 void RegisterScenes(engine::SceneManager& manager, Driver driver) {
   // Every level file; the sandbox's file is wrapped by the sandbox's own scene below.
-  LevelLibrary::Register(manager, driver == Driver::Autopilot ? LevelLibrary::Extension(AddAutopilot) : nullptr);
+  LevelLibrary::Register(manager,
+                         driver == Driver::Autopilot ? LevelLibrary::Extension(AddAutopilot) : nullptr);
   RegisterModeScenes(manager);
   manager.RegisterScene("Sandbox", [driver](engine::Scene& scene) { BuildSandbox(scene, driver); });
   manager.RegisterScene("Game", menu::BuildGameScene);

@@ -48,7 +48,8 @@ engine::GameObject& Gate(const std::string& name, const LevelGate& gate, engine:
 
 void Posts(engine::GameObject& gate, float width, std::shared_ptr<engine::Material> material) {
   for (float side : {-1.0f, 1.0f})
-    Box("Post", gate.transform(), {side * (width / 2 + kPostSize), kHeight / 2, 0}, {kPostSize, kHeight, kPostSize}, material);
+    Box("Post", gate.transform(), {side * (width / 2 + kPostSize), kHeight / 2, 0},
+        {kPostSize, kHeight, kPostSize}, material);
 }
 
 }  // namespace
@@ -59,8 +60,9 @@ engine::GameObject& BuildSavePoint(const LevelGate& gate, int index, LevelMateri
   const auto glow = materials.Glowing(kCyan, 0.45f);
   Posts(object, gate.width, glow);
   Box("Top", object.transform(), {0, kHeight, 0}, {gate.width + 2 * kPostSize + 0.4f, 0.5f, kPostSize}, glow);
-  engine::GameObject& curtain = Box("Curtain", object.transform(), {0, kHeight / 2, 0}, {gate.width, kHeight, 0.05f},
-                                    materials.Glowing({kCyan.r, kCyan.g, kCyan.b, 0.22f}, 0.3f));
+  engine::GameObject& curtain =
+      Box("Curtain", object.transform(), {0, kHeight / 2, 0}, {gate.width, kHeight, 0.05f},
+          materials.Glowing({kCyan.r, kCyan.g, kCyan.b, 0.22f}, 0.3f));
   auto& point = object.AddComponent<Base::Brimwood::SavePointController>();
   point.cube = curtain;
   return object;
@@ -76,7 +78,8 @@ engine::GameObject& BuildFinish(const LevelGate& gate, LevelMaterials& materials
   // And the line itself, painted across the road.
   banner.Box({-gate.width / 2, 0.01f, -0.7f}, {gate.width / 2, 0.04f, 0.7f}, {gate.width / 1.4f, 1, 1});
   engine::GameObject& top = engine::CreateGameObject("Chequers", &object.transform());
-  top.AddComponent<engine::MeshRenderer>(banner.ToMesh(), materials.Get(Color::white(), LevelTextures::Chequer()));
+  top.AddComponent<engine::MeshRenderer>(banner.ToMesh(),
+                                         materials.Get(Color::white(), LevelTextures::Chequer()));
   object.AddComponent<Base::Brimwood::FinishTrigger>();
   return object;
 }

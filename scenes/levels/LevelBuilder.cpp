@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Constant.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -11,8 +13,6 @@
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/PlayerCharacter.h"
 #include "engine/vehicle/Route.h"
-#include "engine/camera/VirtualCamera.h"
-#include "engine/math/Quaternion.h"
 #include "gameplay/camera/ActiveCameraController.h"
 #include "gameplay/camera/DeactiveCameraController.h"
 #include "gameplay/camera/GetTargetCamera.h"
@@ -30,6 +30,7 @@
 #include "scenes/levels/PropBuilder.h"
 #include "scenes/levels/RoadMesh.h"
 #include "scenes/levels/SceneryBuilder.h"
+#include "scenes/levels/Spinner.h"
 #include "scenes/levels/TrackBuilder.h"
 
 namespace scenes {
@@ -74,15 +75,17 @@ void Environment(const LevelEnvironment& environment, LevelMaterials& materials)
   const float half = environment.groundSize / 2, tiles = environment.groundSize / kGroundTile;
   MeshData plane;
   plane.Quad({-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}, tiles, 0, tiles);
-  ground.AddComponent<engine::MeshRenderer>(plane.ToMesh(), materials.Get(environment.groundColor,
-                                                                          LevelTextures::Ground(environment.groundPattern)));
+  ground.AddComponent<engine::MeshRenderer>(
+      plane.ToMesh(),
+      materials.Get(environment.groundColor, LevelTextures::Ground(environment.groundPattern)));
   auto& soil = ground.AddComponent<engine::BoxCollider>();
   soil.SetSize({environment.groundSize, 2, environment.groundSize});
   soil.SetCenter({0, -1, 0});
 }
 
 /// Slots are plain transforms a manager reads at its start.
-std::vector<engine::Ref<Transform>> Slots(const char* name, const std::vector<LevelPose>& poses, Transform& parent) {
+std::vector<engine::Ref<Transform>> Slots(const char* name, const std::vector<LevelPose>& poses,
+                                          Transform& parent) {
   GameObject& group = Group(name, &parent);
   std::vector<engine::Ref<Transform>> slots;
   for (std::size_t i = 0; i < poses.size(); ++i) {
@@ -159,10 +162,12 @@ void Cameras(const std::vector<LevelCamera>& cameras, GameObject& root) {
       trigger.SetSize(box.size);
       return object;
     };
-    volume("CameraOn", cameras[i].enter).AddComponent<Base::Brimwood::ActiveCameraController>().virtualCameraContainer =
-        container;
-    volume("CameraOff", cameras[i].exit).AddComponent<Base::Brimwood::DeactiveCameraController>().virtualCameraContainer =
-        container;
+    volume("CameraOn", cameras[i].enter)
+        .AddComponent<Base::Brimwood::ActiveCameraController>()
+        .virtualCameraContainer = container;
+    volume("CameraOff", cameras[i].exit)
+        .AddComponent<Base::Brimwood::DeactiveCameraController>()
+        .virtualCameraContainer = container;
   }
 }
 
@@ -191,7 +196,8 @@ void Session(const LevelFile& level, LevelMaterials& materials, GameObject& root
   Cameras(level.cameras, root);
 
   GameObject& cars = engine::CreateGameObject("CarsManager");
-  cars.AddComponent<Base::Brimwood::CarsManager>().carSlots = Slots("CarSlots", level.carSlots, root.transform());
+  cars.AddComponent<Base::Brimwood::CarsManager>().carSlots =
+      Slots("CarSlots", level.carSlots, root.transform());
   GameObject& characters = engine::CreateGameObject("CharactersManager");
   characters.AddComponent<Base::Brimwood::CharactersManager>().characterSlots =
       Slots("CharacterSlots", level.characterSlots, root.transform());
@@ -211,7 +217,9 @@ BuiltLevel BuildLevel(const LevelFile& level) {
     BuildTrackPiece(level.pieces[i], static_cast<int>(i), level.environment.groundHeight, materials,
                     track.transform());
   GameObject& pickups = Group("Pickups", &root.transform());
-  for (const LevelPickup& pickup : level.pickups) BuildPickup(pickup, materials, pickups.transform());
+  auto& spinner = pickups.AddComponent<Spinner>();
+  for (const LevelPickup& pickup : level.pickups)
+    BuildPickup(pickup, materials, pickups.transform(), spinner);
   GameObject& props = Group("Props", &root.transform());
   for (const LevelProp& prop : level.props) BuildProp(prop, materials, props.transform());
   GameObject& scenery = Group("Scenery", nullptr);

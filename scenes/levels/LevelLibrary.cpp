@@ -47,23 +47,27 @@ std::vector<std::shared_ptr<const LevelFile>> LevelLibrary::Load(const std::file
     auto cached = cache.find(file);
     if (cached == cache.end() || !(cached->second.stamp == stamp)) {
       std::optional<LevelFile> read = LevelReader::Read(file);
-      cached = cache.insert_or_assign(file, Cached{stamp, read ? std::make_shared<const LevelFile>(std::move(*read))
-                                                               : nullptr})
-                   .first;
+      cached =
+          cache
+              .insert_or_assign(
+                  file, Cached{stamp, read ? std::make_shared<const LevelFile>(std::move(*read)) : nullptr})
+              .first;
     }
     if (cached->second.level) levels.push_back(cached->second.level);
   }
   return levels;
 }
 
-std::shared_ptr<const LevelFile> LevelLibrary::Find(std::string_view name, const std::filesystem::path& folder) {
+std::shared_ptr<const LevelFile> LevelLibrary::Find(std::string_view name,
+                                                    const std::filesystem::path& folder) {
   for (std::shared_ptr<const LevelFile> level : Load(folder)) {
     if (level->name == name) return level;
   }
   return nullptr;
 }
 
-void LevelLibrary::Register(engine::SceneManager& manager, Extension extend, const std::filesystem::path& folder) {
+void LevelLibrary::Register(engine::SceneManager& manager, Extension extend,
+                            const std::filesystem::path& folder) {
   for (std::shared_ptr<const LevelFile> level : Load(folder)) {
     manager.RegisterScene(level->name, [level, extend](engine::Scene&) {
       const BuiltLevel built = BuildLevel(*level);

@@ -22,7 +22,8 @@ class LevelLibrary {
   /// Every level file in `folder` that reads, by name; read again only when a file changed.
   static std::vector<std::shared_ptr<const LevelFile>> Load(const std::filesystem::path& folder = Folder());
   /// The level of that name in `folder`, or nullptr (its file missing or refused).
-  static std::shared_ptr<const LevelFile> Find(std::string_view name, const std::filesystem::path& folder = Folder());
+  static std::shared_ptr<const LevelFile> Find(std::string_view name,
+                                               const std::filesystem::path& folder = Folder());
   /// What a scene adds to a level it has built (the autopilot).
   using Extension = std::function<void(const LevelFile&, const BuiltLevel&)>;
   /// Registers each level of `folder` under its name, `extend`ed when set.

@@ -15,7 +15,8 @@ namespace scenes {
 class LevelMaterials {
  public:
   /// The material of `color` drawn with `texture` (none: plain).
-  std::shared_ptr<engine::Material> Get(engine::Color color, std::shared_ptr<const engine::Texture> texture = nullptr);
+  std::shared_ptr<engine::Material> Get(engine::Color color,
+                                        std::shared_ptr<const engine::Texture> texture = nullptr);
   /// Glowing a little with its own light, so it reads in shade (arches, pick-ups).
   std::shared_ptr<engine::Material> Glowing(engine::Color color, float glow);
 

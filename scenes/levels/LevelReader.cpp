@@ -77,7 +77,8 @@ class Entry {
   /// Three lengths, each above 0.
   engine::Vector3 Extent(std::string_view name) const {
     const engine::Vector3 size = Point(name);
-    if (size.x <= 0 || size.y <= 0 || size.z <= 0) throw Fault(FieldPath(name) + " must be above 0 on every axis");
+    if (size.x <= 0 || size.y <= 0 || size.z <= 0)
+      throw Fault(FieldPath(name) + " must be above 0 on every axis");
     return size;
   }
   engine::Color Colour(std::string_view name, engine::Color fallback) const {
@@ -101,7 +102,9 @@ class Entry {
     return value;
   }
 
-  std::string FieldPath(std::string_view name) const { return path() + ": field \"" + std::string(name) + "\""; }
+  std::string FieldPath(std::string_view name) const {
+    return path() + ": field \"" + std::string(name) + "\"";
+  }
 
   static engine::Vector3 ToPoint(const json& value, const std::string& where) {
     if (!value.is_array() || value.size() != 3 ||
@@ -167,9 +170,9 @@ constexpr Named<PropKind> kProps[] = {
     {"crate", PropKind::Crate}, {"barrel", PropKind::Barrel}, {"cone", PropKind::Cone}};
 constexpr Named<PickupKind> kPickups[] = {{"coin", PickupKind::Coin}, {"nitro", PickupKind::Nitro}};
 constexpr Named<SceneryKind> kScenery[] = {
-    {"tree", SceneryKind::Tree},   {"pine", SceneryKind::Pine},       {"rock", SceneryKind::Rock},
+    {"tree", SceneryKind::Tree},   {"pine", SceneryKind::Pine},         {"rock", SceneryKind::Rock},
     {"hill", SceneryKind::Hill},   {"building", SceneryKind::Building}, {"tower", SceneryKind::Tower},
-    {"lamp", SceneryKind::Lamp},   {"bench", SceneryKind::Bench},     {"bush", SceneryKind::Bush},
+    {"lamp", SceneryKind::Lamp},   {"bench", SceneryKind::Bench},       {"bush", SceneryKind::Bush},
     {"patch", SceneryKind::Patch}, {"street", SceneryKind::Street},     {"cloud", SceneryKind::Cloud}};
 constexpr Named<GroundPattern> kPatterns[] = {
     {"grass", GroundPattern::Grass}, {"sand", GroundPattern::Sand}, {"pavement", GroundPattern::Pavement}};
@@ -217,7 +220,8 @@ TrackPiece ReadPiece(const json& value, std::size_t index) {
     piece.angle = entry.Number("angle");
     if (piece.angle == 0 || std::abs(piece.angle) > 360)
       throw Fault(entry.FieldPath("angle") + " must turn by up to 360 degrees, not 0");
-    if (piece.radius <= piece.width / 2) throw Fault(entry.FieldPath("radius") + " must exceed half the width");
+    if (piece.radius <= piece.width / 2)
+      throw Fault(entry.FieldPath("radius") + " must exceed half the width");
     piece.length = piece.radius * std::abs(piece.angle) * kRadians;
     piece.bank = entry.Number("bank", 0);
   } else {
@@ -225,7 +229,8 @@ TrackPiece ReadPiece(const json& value, std::size_t index) {
   }
   if (piece.kind == PieceKind::Kicker) {
     piece.angle = entry.Number("angle");
-    if (piece.angle <= 0 || piece.angle >= 60) throw Fault(entry.FieldPath("angle") + " must be between 0 and 60");
+    if (piece.angle <= 0 || piece.angle >= 60)
+      throw Fault(entry.FieldPath("angle") + " must be between 0 and 60");
     // The top is a circular arc tangent to the road: its lip turns by twice the slope of its chord.
     piece.rise = piece.length * std::tan(piece.angle / 2 * kRadians);
   } else if (entry.Has("rise")) {
@@ -246,8 +251,9 @@ LevelGate Gate(const Entry& entry) {
 
 void ReadEnvironment(const Entry& file, LevelEnvironment& environment) {
   if (!file.Has("environment")) return;
-  const Entry entry = file.Child("environment", {"skyHorizon", "skyTop", "sunDirection", "sunColor", "ambientSky",
-                                                 "ambientGround", "fogStart", "fogEnd", "ground"});
+  const Entry entry =
+      file.Child("environment", {"skyHorizon", "skyTop", "sunDirection", "sunColor", "ambientSky",
+                                 "ambientGround", "fogStart", "fogEnd", "ground"});
   environment.skyHorizon = entry.Colour("skyHorizon", environment.skyHorizon);
   environment.skyTop = entry.Colour("skyTop", environment.skyTop);
   if (entry.Has("sunDirection")) {
@@ -260,7 +266,8 @@ void ReadEnvironment(const Entry& file, LevelEnvironment& environment) {
   environment.ambientGround = entry.Colour("ambientGround", environment.ambientGround);
   environment.fogStart = entry.Number("fogStart", environment.fogStart);
   environment.fogEnd = entry.Number("fogEnd", environment.fogEnd);
-  if (environment.fogEnd <= environment.fogStart) throw Fault(entry.FieldPath("fogEnd") + " must exceed fogStart");
+  if (environment.fogEnd <= environment.fogStart)
+    throw Fault(entry.FieldPath("fogEnd") + " must exceed fogStart");
   if (!entry.Has("ground")) return;
   const Entry ground = entry.Child("ground", {"color", "pattern", "height", "size"});
   environment.groundColor = ground.Colour("color", environment.groundColor);
@@ -271,16 +278,17 @@ void ReadEnvironment(const Entry& file, LevelEnvironment& environment) {
 
 /// Calls `read(entry)` for each object of the list `name`, each checked against `known`.
 template <class Read>
-void ForEach(const Entry& file, std::string_view name, bool required, const std::vector<std::string_view>& known,
-             Read read) {
+void ForEach(const Entry& file, std::string_view name, bool required,
+             const std::vector<std::string_view>& known, Read read) {
   const json& list = file.List(name, required);
   for (std::size_t i = 0; i < list.size(); ++i) read(Entry(list[i], Indexed(name, i), known));
 }
 
 LevelFile ReadLevel(const json& root, const std::string& levelName) {
-  const Entry file(root, "",
-                   {"version", "environment", "pieces", "props", "pickups", "savePoints", "finish", "outOfLevel",
-                    "route", "carSlots", "characterSlots", "characterCamera", "cameras", "scenery"});
+  const Entry file(
+      root, "",
+      {"version", "environment", "pieces", "props", "pickups", "savePoints", "finish", "outOfLevel", "route",
+       "carSlots", "characterSlots", "characterCamera", "cameras", "scenery"});
   const json& version = file.At("version");
   if (!version.is_number_integer() || version.get<int>() != LevelFile::kVersion)
     throw Fault("version " + version.dump() + " is not supported (this game reads version " +
@@ -294,8 +302,9 @@ LevelFile ReadLevel(const json& root, const std::string& levelName) {
   ForEach(file, "props", false, {"kind", "position", "yaw", "respawn", "crashable"}, [&](const Entry& e) {
     level.props.push_back({KindOf(e, kProps), Pose(e), e.Flag("respawn", true), e.Flag("crashable", false)});
   });
-  ForEach(file, "pickups", false, {"kind", "position"},
-          [&](const Entry& e) { level.pickups.push_back({KindOf(e, kPickups), e.Point("position")}); });
+  ForEach(file, "pickups", false, {"kind", "position"}, [&](const Entry& e) {
+    level.pickups.push_back({KindOf(e, kPickups), e.Point("position")});
+  });
   ForEach(file, "savePoints", false, {"position", "yaw", "width"},
           [&](const Entry& e) { level.savePoints.push_back(Gate(e)); });
   if (file.Has("finish")) level.finish = Gate(file.Child("finish", {"position", "yaw", "width"}));
@@ -305,10 +314,12 @@ LevelFile ReadLevel(const json& root, const std::string& levelName) {
     level.route.push_back({e.Point("position"), e.Number("speed", 0)});
     if (level.route.back().speed < 0) throw Fault(e.FieldPath("speed") + " must not be below 0");
   });
-  ForEach(file, "carSlots", false, {"position", "yaw"}, [&](const Entry& e) { level.carSlots.push_back(Pose(e)); });
+  ForEach(file, "carSlots", false, {"position", "yaw"},
+          [&](const Entry& e) { level.carSlots.push_back(Pose(e)); });
   ForEach(file, "characterSlots", false, {"position", "yaw"},
           [&](const Entry& e) { level.characterSlots.push_back(Pose(e)); });
-  if (file.Has("characterCamera")) level.characterCamera = Pose(file.Child("characterCamera", {"position", "yaw"}));
+  if (file.Has("characterCamera"))
+    level.characterCamera = Pose(file.Child("characterCamera", {"position", "yaw"}));
   ForEach(file, "cameras", false, {"enter", "exit", "position"}, [&](const Entry& e) {
     level.cameras.push_back({Volume(e.Child("enter", {"center", "size", "yaw"})),
                              Volume(e.Child("exit", {"center", "size", "yaw"})), e.Point("position")});

@@ -27,7 +27,9 @@ float Noise(float u, float v, int cells, int seed) {
   const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
   const float fx = x - x0, fy = y - y0;
   const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-  auto at = [&](int i, int j) { return Hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed); };
+  auto at = [&](int i, int j) {
+    return Hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed);
+  };
   const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
   const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
   return top + (bottom - top) * sy;
@@ -35,7 +37,9 @@ float Noise(float u, float v, int cells, int seed) {
 
 /// Three octaves of noise, in [0, 1].
 float Fractal(float u, float v, int cells, int seed) {
-  return (Noise(u, v, cells, seed) * 4 + Noise(u, v, cells * 2, seed + 1) * 2 + Noise(u, v, cells * 4, seed + 2)) / 7;
+  return (Noise(u, v, cells, seed) * 4 + Noise(u, v, cells * 2, seed + 1) * 2 +
+          Noise(u, v, cells * 4, seed + 2)) /
+         7;
 }
 
 Color32 Grey(float value) {
@@ -44,7 +48,8 @@ Color32 Grey(float value) {
 }
 
 template <class Shade>
-std::shared_ptr<const engine::Texture> Paint(Shade shade, engine::TextureFilter filter = engine::TextureFilter::Bilinear) {
+std::shared_ptr<const engine::Texture> Paint(Shade shade,
+                                             engine::TextureFilter filter = engine::TextureFilter::Bilinear) {
   Image image(kSize, kSize);
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) image.SetPixel(x, y, shade((x + 0.5f) / kSize, (y + 0.5f) / kSize));
@@ -78,28 +83,33 @@ Color32 PavementAt(float u, float v) {
 
 std::shared_ptr<const engine::Texture> Grain() {
   // Faint: the road reads as one colour from afar and as a surface up close.
-  static const auto texture = Paint([](float u, float v) { return Grey(0.93f + 0.07f * Fractal(u, v, 64, 1)); });
+  static const auto texture =
+      Paint([](float u, float v) { return Grey(0.93f + 0.07f * Fractal(u, v, 64, 1)); });
   return texture;
 }
 
 std::shared_ptr<const engine::Texture> Ground(GroundPattern pattern) {
-  static const auto grass = Paint(GrassAt);
-  static const auto sand = Paint(SandAt);
-  static const auto pavement = Paint(PavementAt);
+  // Each painted the first time a level asks for it.
   switch (pattern) {
-    case GroundPattern::Sand:
+    case GroundPattern::Sand: {
+      static const auto sand = Paint(SandAt);
       return sand;
-    case GroundPattern::Pavement:
+    }
+    case GroundPattern::Pavement: {
+      static const auto pavement = Paint(PavementAt);
       return pavement;
+    }
     case GroundPattern::Grass:
       break;
   }
+  static const auto grass = Paint(GrassAt);
   return grass;
 }
 
 std::shared_ptr<const engine::Texture> Chequer() {
-  static const auto texture = Paint(
-      [](float u, float v) { return Grey((u < 0.5f) == (v < 0.5f) ? 0.08f : 1.0f); }, engine::TextureFilter::Point);
+  static const auto texture =
+      Paint([](float u, float v) { return Grey((u < 0.5f) == (v < 0.5f) ? 0.08f : 1.0f); },
+            engine::TextureFilter::Point);
   return texture;
 }
 

@@ -31,7 +31,8 @@ void Part(engine::GameObject& item, std::shared_ptr<const engine::Mesh> mesh,
 
 }  // namespace
 
-engine::GameObject& BuildPickup(const LevelPickup& pickup, LevelMaterials& materials, engine::Transform& parent) {
+engine::GameObject& BuildPickup(const LevelPickup& pickup, LevelMaterials& materials,
+                                engine::Transform& parent, Spinner& spinner) {
   const bool coin = pickup.kind == PickupKind::Coin;
   engine::GameObject& object = engine::CreateGameObject(coin ? "Coin" : "Nitro", &parent);
   object.transform().SetPosition(pickup.position);
@@ -40,7 +41,7 @@ engine::GameObject& BuildPickup(const LevelPickup& pickup, LevelMaterials& mater
   trigger.SetRadius(coin ? 1.2f : 1.4f);
 
   engine::GameObject& item = engine::CreateGameObject("Item", &object.transform());
-  item.AddComponent<Spinner>().speed = coin ? 150.0f : 90.0f;
+  spinner.items.push_back({item.transform(), coin ? 150.0f : 90.0f});
   if (coin) {
     static const auto disc = engine::ProceduralMesh::Cylinder(0.6f, 0.14f, 14);
     Part(item, disc, materials.Glowing(kGold, 0.35f), 0, {90, 0, 0});

@@ -12,6 +12,10 @@ class Transform;
 
 namespace scenes {
 
-engine::GameObject& BuildPickup(const LevelPickup& pickup, LevelMaterials& materials, engine::Transform& parent);
+class Spinner;
+
+/// The pick-up under `parent`; `spinner` turns its item.
+engine::GameObject& BuildPickup(const LevelPickup& pickup, LevelMaterials& materials,
+                                engine::Transform& parent, Spinner& spinner);
 
 }  // namespace scenes

@@ -62,11 +62,12 @@ std::shared_ptr<const engine::Mesh> ConeMesh() {
 }
 
 const PropStyle& StyleOf(PropKind kind) {
-  static const PropStyle crate{CrateMesh, kRed, UnitBox, kWhite, 0, {1.14f, 0.16f, 1.14f}, {1.1f, 1.1f, 1.1f}, 40};
-  static const PropStyle barrel{BarrelMesh, kYellow, BarrelMesh, kRed, 0.2f, {1.04f, 0.14f, 1.04f},
+  static const PropStyle crate{CrateMesh,          kRed, UnitBox, kWhite, 0, {1.14f, 0.16f, 1.14f},
+                               {1.1f, 1.1f, 1.1f}, 40};
+  static const PropStyle barrel{BarrelMesh,         kYellow, BarrelMesh, kRed, 0.2f, {1.04f, 0.14f, 1.04f},
                                 {0.9f, 1.1f, 0.9f}, 30};
-  static const PropStyle cone{ConeMesh, Rgb(0xff6a1a), ConeBand, kWhite, 0.05f, Vector3::one(),
-                              {0.64f, 0.8f, 0.64f}, 8};
+  static const PropStyle cone{ConeMesh,       Rgb(0xff6a1a),        ConeBand, kWhite, 0.05f,
+                              Vector3::one(), {0.64f, 0.8f, 0.64f}, 8};
   switch (kind) {
     case PropKind::Barrel:
       return barrel;

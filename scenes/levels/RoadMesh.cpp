@@ -55,9 +55,11 @@ void MeshData::Box(Vector3 low, Vector3 high, Vector3 tiles) {
   Quad({l.x, h.y, l.z}, {l.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, l.z}, tiles.x, 0, tiles.z);  // top
   Quad({l.x, l.y, l.z}, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {l.x, l.y, h.z}, tiles.x, 0, tiles.z);  // bottom
   Quad({l.x, l.y, l.z}, {l.x, h.y, l.z}, {h.x, h.y, l.z}, {h.x, l.y, l.z}, tiles.x, 0, tiles.y);  // back (-Z)
-  Quad({h.x, l.y, h.z}, {h.x, h.y, h.z}, {l.x, h.y, h.z}, {l.x, l.y, h.z}, tiles.x, 0, tiles.y);  // front (+Z)
+  Quad({h.x, l.y, h.z}, {h.x, h.y, h.z}, {l.x, h.y, h.z}, {l.x, l.y, h.z}, tiles.x, 0,
+       tiles.y);  // front (+Z)
   Quad({l.x, l.y, h.z}, {l.x, h.y, h.z}, {l.x, h.y, l.z}, {l.x, l.y, l.z}, tiles.z, 0, tiles.y);  // left (-X)
-  Quad({h.x, l.y, l.z}, {h.x, h.y, l.z}, {h.x, h.y, h.z}, {h.x, l.y, h.z}, tiles.z, 0, tiles.y);  // right (+X)
+  Quad({h.x, l.y, l.z}, {h.x, h.y, l.z}, {h.x, h.y, h.z}, {h.x, l.y, h.z}, tiles.z, 0,
+       tiles.y);  // right (+X)
 }
 
 void MeshData::Cone(Vector3 base, float radius, float height, int segments) {
@@ -95,7 +97,8 @@ std::vector<int> MeshData::Triangles() const {
   return {indices.begin(), indices.end()};
 }
 
-MeshData RoadSlab(const std::vector<RoadSection>& sections, float width, float thickness, float textureMetres) {
+MeshData RoadSlab(const std::vector<RoadSection>& sections, float width, float thickness,
+                  float textureMetres) {
   MeshData mesh;
   if (sections.size() < 2) return mesh;
   const float half = width / 2;

@@ -36,7 +36,8 @@ struct MeshData {
 
 /// The road as a closed slab `thickness` deep under its surface, `width` wide. The top's texture
 /// coordinates repeat every `textureMetres`.
-MeshData RoadSlab(const std::vector<RoadSection>& sections, float width, float thickness, float textureMetres);
+MeshData RoadSlab(const std::vector<RoadSection>& sections, float width, float thickness,
+                  float textureMetres);
 
 /// A band painted along the road between `from` and `to` metres right of its middle, just above the
 /// surface. With `dash` > 0 it is broken into dashes that long with gaps as long between them.

@@ -18,9 +18,10 @@ using engine::Vector3;
 using engine::detail::Rgb;
 using MeshPtr = std::shared_ptr<const engine::Mesh>;
 
-constexpr Color kBark = Rgb(0x7a5230), kLeaves = Rgb(0x3f8f3a), kNeedles = Rgb(0x2e6b3a), kStone = Rgb(0x8d8b86),
-                kHill = Rgb(0x4f8f45), kWall = Rgb(0xc9b79c), kRoof = Rgb(0x5a5f6b), kMetal = Rgb(0x3a3d44),
-                kLampLight = Rgb(0xffe9a8), kWood = Rgb(0x8b5a2b), kBush = Rgb(0x3d7f35), kPatch = Rgb(0x4a8a3f);
+constexpr Color kBark = Rgb(0x7a5230), kLeaves = Rgb(0x3f8f3a), kNeedles = Rgb(0x2e6b3a),
+                kStone = Rgb(0x8d8b86), kHill = Rgb(0x4f8f45), kWall = Rgb(0xc9b79c), kRoof = Rgb(0x5a5f6b),
+                kMetal = Rgb(0x3a3d44), kLampLight = Rgb(0xffe9a8), kWood = Rgb(0x8b5a2b),
+                kBush = Rgb(0x3d7f35), kPatch = Rgb(0x4a8a3f);
 
 /// The item's colour, or the kind's own.
 Color Tint(const LevelScenery& item, Color fallback) {
@@ -31,8 +32,8 @@ Vector3 SizeOr(const LevelScenery& item, Vector3 fallback) {
 }
 
 /// A drawn part of an item: `mesh` at `offset` from the item's origin, `scale`d.
-void Part(engine::GameObject& item, const char* name, MeshPtr mesh, std::shared_ptr<engine::Material> material,
-          Vector3 offset = {}, Vector3 scale = Vector3::one()) {
+void Part(engine::GameObject& item, const char* name, MeshPtr mesh,
+          std::shared_ptr<engine::Material> material, Vector3 offset = {}, Vector3 scale = Vector3::one()) {
   engine::GameObject& part = engine::CreateGameObject(name, &item.transform());
   part.transform().SetLocalPosition(offset);
   part.transform().SetLocalScale(scale);
@@ -70,7 +71,8 @@ void Pine(engine::GameObject& item, const LevelScenery& data, LevelMaterials& ma
   Part(item, "Upper", upper, needles, {0, 4, 0});
 }
 
-void Building(engine::GameObject& item, const LevelScenery& data, LevelMaterials& materials, Vector3 fallback) {
+void Building(engine::GameObject& item, const LevelScenery& data, LevelMaterials& materials,
+              Vector3 fallback) {
   const Vector3 size = SizeOr(data, fallback);
   Part(item, "Walls", BlockMesh(size), materials.Get(Tint(data, kWall), LevelTextures::Windows()));
   static const MeshPtr roof = engine::ProceduralMesh::Box({1, 1, 1});
@@ -96,7 +98,8 @@ void Bench(engine::GameObject& item, LevelMaterials& materials) {
 
 }  // namespace
 
-engine::GameObject& BuildScenery(const LevelScenery& data, LevelMaterials& materials, engine::Transform& parent) {
+engine::GameObject& BuildScenery(const LevelScenery& data, LevelMaterials& materials,
+                                 engine::Transform& parent) {
   engine::GameObject& item = engine::CreateGameObject("Scenery", &parent);
   item.transform().SetPosition(data.pose.position);
   item.transform().SetEulerAngles({0, data.pose.yaw, 0});
@@ -136,8 +139,9 @@ engine::GameObject& BuildScenery(const LevelScenery& data, LevelMaterials& mater
       break;
     case SceneryKind::Patch: {
       const Vector3 size = SizeOr(data, {8, 1, 6});
-      Part(item, "Patch", disc, materials.Get(Tint(data, kPatch), LevelTextures::Ground(GroundPattern::Grass)),
-           {0, 0.04f, 0}, {size.x / 2, 1, size.z / 2});
+      Part(item, "Patch", disc,
+           materials.Get(Tint(data, kPatch), LevelTextures::Ground(GroundPattern::Grass)), {0, 0.04f, 0},
+           {size.x / 2, 1, size.z / 2});
       break;
     }
     case SceneryKind::Street: {
@@ -147,7 +151,8 @@ engine::GameObject& BuildScenery(const LevelScenery& data, LevelMaterials& mater
       street.Box({-size.x / 2, 0, -size.z / 2}, {size.x / 2, 0.05f, size.z / 2}, {size.x / 4, 1, size.z / 4});
       Part(item, "Street", street.ToMesh(), materials.Get(Rgb(0x3e4047), LevelTextures::Grain()));
       MeshData dashes;
-      for (float z = -size.z / 2 + 2; z + 3 < size.z / 2; z += 6) dashes.Box({-0.12f, 0.05f, z}, {0.12f, 0.07f, z + 3});
+      for (float z = -size.z / 2 + 2; z + 3 < size.z / 2; z += 6)
+        dashes.Box({-0.12f, 0.05f, z}, {0.12f, 0.07f, z + 3});
       if (!dashes.empty()) Part(item, "Dashes", dashes.ToMesh(), materials.Get(Rgb(0xe8e2c8)));
       break;
     }

@@ -12,6 +12,7 @@ class Transform;
 
 namespace scenes {
 
-engine::GameObject& BuildScenery(const LevelScenery& item, LevelMaterials& materials, engine::Transform& parent);
+engine::GameObject& BuildScenery(const LevelScenery& item, LevelMaterials& materials,
+                                 engine::Transform& parent);
 
 }  // namespace scenes

@@ -2,13 +2,16 @@
 
 #include "engine/app/Time.h"
 #include "engine/math/Quaternion.h"
-#include "engine/object/Transform.h"
 
 namespace scenes {
 
 void Spinner::Update() {
-  transform().SetLocalRotation(engine::Quaternion::AngleAxis(speed * engine::Time::deltaTime(), engine::Vector3::up()) *
-                               transform().localRotation());
+  const float dt = engine::Time::deltaTime();
+  for (const Item& item : items) {
+    if (engine::Transform* spun = item.transform.get())
+      spun->SetLocalRotation(engine::Quaternion::AngleAxis(item.speed * dt, engine::Vector3::up()) *
+                             spun->localRotation());
+  }
 }
 
 }  // namespace scenes

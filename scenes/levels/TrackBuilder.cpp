@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
-#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -34,14 +34,22 @@ constexpr float kSameTurn = 0.99996f;
 
 const char* KindName(PieceKind kind) {
   switch (kind) {
-    case PieceKind::Platform: return "Platform";
-    case PieceKind::Straight: return "Straight";
-    case PieceKind::Kicker: return "Kicker";
-    case PieceKind::Landing: return "Landing";
-    case PieceKind::Gap: return "Gap";
-    case PieceKind::Curve: return "Curve";
-    case PieceKind::Beam: return "Beam";
-    case PieceKind::Stairs: return "Stairs";
+    case PieceKind::Platform:
+      return "Platform";
+    case PieceKind::Straight:
+      return "Straight";
+    case PieceKind::Kicker:
+      return "Kicker";
+    case PieceKind::Landing:
+      return "Landing";
+    case PieceKind::Gap:
+      return "Gap";
+    case PieceKind::Curve:
+      return "Curve";
+    case PieceKind::Beam:
+      return "Beam";
+    case PieceKind::Stairs:
+      return "Stairs";
   }
   return "Piece";
 }
@@ -82,18 +90,23 @@ MeshData Pillars(const std::vector<RoadSection>& sections, float groundBelow) {
   return pillars;
 }
 
+/// Whether the stretch from section `a` to `b` drops (or climbs) straight down: a riser of stairs.
+bool Riser(const RoadSection& a, const RoadSection& b) {
+  const Vector3 along = b.centre - a.centre;
+  const float length = along.magnitude();
+  return length < 1e-3f || std::abs(along.y / length) > 0.9f;
+}
+
 /// Whether sections [first, last] are one flat stretch: every section between lies within kFlatness of
 /// the line from the first to the last, with the road turned and banked the same.
 bool Flat(const std::vector<RoadSection>& sections, std::size_t first, std::size_t last) {
-  const Vector3 a = sections[first].centre, b = sections[last].centre;
-  const Vector3 chord = b - a;
-  const float length = chord.magnitude();
-  if (length < 1e-3f || std::abs(chord.y / length) > 0.9f) return false;
+  const Vector3 a = sections[first].centre;
+  const Vector3 chord = sections[last].centre - a;
   for (std::size_t k = first + 1; k <= last; ++k) {
+    if (Riser(sections[k - 1], sections[k])) return false;
     if (Vector3::Dot(sections[k].right, sections[first].right) < kSameTurn) return false;
-    if (k == last) break;
     const Vector3 offset = sections[k].centre - a;
-    const Vector3 off = offset - chord * (Vector3::Dot(offset, chord) / (length * length));
+    const Vector3 off = offset - chord * (Vector3::Dot(offset, chord) / chord.sqrMagnitude());
     if (off.magnitude() > kFlatness) return false;
   }
   return true;
@@ -107,7 +120,7 @@ void Colliders(engine::GameObject& piece, const std::vector<RoadSection>& sectio
   std::size_t first = 0;
   while (first + 1 < sections.size()) {
     std::size_t last = first + 1;
-    if (!Flat(sections, first, last)) {  // a riser
+    if (Riser(sections[first], sections[last])) {
       first = last;
       continue;
     }

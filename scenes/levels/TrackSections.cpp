@@ -49,7 +49,8 @@ std::vector<RoadSection> Kicker(const TrackPiece& piece) {
   for (int i = 0; i <= count; ++i) {
     const float a = lip * i / count;
     const Vector3 up(0, std::cos(a), -std::sin(a));
-    sections.push_back({{0, radius * (1 - std::cos(a)), radius * std::sin(a)}, Vector3::right(), up, radius * a});
+    sections.push_back(
+        {{0, radius * (1 - std::cos(a)), radius * std::sin(a)}, Vector3::right(), up, radius * a});
   }
   return sections;
 }
@@ -128,7 +129,8 @@ LevelPose EndOf(const TrackPiece& piece) {
     local = {side * piece.radius * (1 - std::cos(a)), piece.rise, piece.radius * std::sin(std::abs(a))};
     turn = piece.angle;
   }
-  return {piece.pose.position + right * local.x + Vector3::up() * local.y + forward * local.z, piece.pose.yaw + turn};
+  return {piece.pose.position + right * local.x + Vector3::up() * local.y + forward * local.z,
+          piece.pose.yaw + turn};
 }
 
 }  // namespace scenes

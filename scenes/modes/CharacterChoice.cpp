@@ -72,7 +72,8 @@ void CharacterChoice::PreviousCharacter() {
 }
 
 void CharacterChoice::Play(engine::PlayerCharacter& player) {
-  if (UIGamePlayManager* screen = UIGamePlayManager::Instance.get()) screen->ActivePlayer(player.gameObject());
+  if (UIGamePlayManager* screen = UIGamePlayManager::Instance.get())
+    screen->ActivePlayer(player.gameObject());
   if (playerCamera) playerCamera->SetFollow(&player.transform());
   Base::GameStateManager::Play();
   if (GameManager* session = GameManager::Instance.get()) session->CharName(player.gameObject().name());
@@ -84,7 +85,8 @@ void CharacterChoice::Play(engine::PlayerCharacter& player) {
                                       {{Base::FirebaseEvent::USE_CHAR_PARAM, player.gameObject().name()}});
   }
   // The choice is made: its camera and its panel give way to the player's.
-  if (auto* preview = engine::World::Current().FindObjectOfType<PreviewMapController>(); preview && preview->camCharacterGO)
+  if (auto* preview = engine::World::Current().FindObjectOfType<PreviewMapController>();
+      preview && preview->camCharacterGO)
     preview->camCharacterGO->SetActive(false);
   gameObject().SetActive(false);
 }

@@ -50,11 +50,17 @@ bool StartLevel(std::string_view sceneName, std::function<void(bool)> done) {
   using namespace Base::Brimwood;
   const std::optional<LevelAddress> address = AddressOf(sceneName);
   if (!address) {
-    engine::Debug::LogError("'" + std::string(sceneName) + "' is not a ramp level (SS<season>_LV<level> or LV_<level>)");
+    engine::Debug::LogError("'" + std::string(sceneName) +
+                            "' is not a ramp level (SS<season>_LV<level> or LV_<level>)");
     return false;
   }
   if (UserDataManager* progress = UserDataManager::Instance()) {
     if (address->season) {
+      // A season the player has not reached yet has no record to keep its current level in: make it,
+      // still locked (the level selection would not open such a level; a level named on the command line
+      // is played all the same).
+      if (progress->GetUserRampSeason(*address->season) == nullptr)
+        progress->UpdateUserRampSeasonUnlockAmount(*address->season, 0);
       progress->SetCurrentRampSeason(*address->season);
       progress->SetCurrentRampSeasonLevel(*address->season, address->level);
     } else {
@@ -69,7 +75,8 @@ bool StartLevel(std::string_view sceneName, std::function<void(bool)> done) {
   SceneHelper::LoadScene(std::string(sceneName), [done = std::move(done)](bool success) {
     if (success) {
       UILoading::Hide();
-      if (GameManager* session = GameManager::Instance.get()) session->CurrentMode(ModeData::ModeType::DodiDere);
+      if (GameManager* session = GameManager::Instance.get())
+        session->CurrentMode(ModeData::ModeType::DodiDere);
     }
     if (done) done(success);
   });

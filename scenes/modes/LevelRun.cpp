@@ -8,10 +8,10 @@
 #include "data/progress/UserDataManager.h"
 #include "engine/app/Application.h"
 #include "engine/log/Debug.h"
+#include "engine/object/World.h"
 #include "engine/storage/AtomicFile.h"
 #include "gameplay/missions/MissionProgressController.h"
 #include "gameplay/missions/SubMissionsProgressController.h"
-#include "engine/object/World.h"
 #include "gameplay/ramp/RampGameManager.h"
 #include "scenes/modes/GameServices.h"
 #include "scenes/modes/LevelLauncher.h"
@@ -51,14 +51,16 @@ void LevelRun::LoadFailed() {
 
 void LevelRun::Awake() {
   engine::DontDestroyOnLoad(gameObject());
-  states_ = Base::GameStateManager::OnGameStateChanged.Add([this](GameState current, GameState, const std::any&) {
-    if (result_ || !EndsTheRun(current)) return;
-    result_ = current;
-    if (quitOnResult) engine::Application::Quit();
-  });
-  coins_ = Base::Brimwood::UserDataManager::OnCoinChanged.Add([this](std::int32_t before, std::int32_t after) {
-    if (after > before) pickedCoins_ += after - before;
-  });
+  states_ =
+      Base::GameStateManager::OnGameStateChanged.Add([this](GameState current, GameState, const std::any&) {
+        if (result_ || !EndsTheRun(current)) return;
+        result_ = current;
+        if (quitOnResult) engine::Application::Quit();
+      });
+  coins_ =
+      Base::Brimwood::UserDataManager::OnCoinChanged.Add([this](std::int32_t before, std::int32_t after) {
+        if (after > before) pickedCoins_ += after - before;
+      });
 }
 
 void LevelRun::Update() {
@@ -81,25 +83,29 @@ void LevelRun::Watch(Base::Brimwood::GameManager& session) {
 std::string LevelRun::Report(int frames, double simSeconds, double wallSeconds, bool stoppedEarly) const {
   const auto* ramp = dynamic_cast<const Base::Brimwood::RampGameManager*>(session_.get());
   const std::string ended = result_ ? Base::GameStateName(*result_)
-                            : stoppedEarly || loadFailed_ ? Base::GameStateName(Base::GameStateManager::CurrentState())
-                                                          : "Timeout";
+                            : stoppedEarly || loadFailed_
+                                ? Base::GameStateName(Base::GameStateManager::CurrentState())
+                                : "Timeout";
   return fmt::format(
       "{{\"level\":\"{}\", \"result\":\"{}\", \"race_time\":{:.3f}, \"stars\":{}, \"coins\":{}, "
       "\"respawns_used\":{}, \"falls\":{}, \"frames\":{}, \"sim_seconds\":{:.3f}, \"wall_seconds\":{:.3f}}}",
       level, ended, ramp ? ramp->CurrentPlayTime() : 0.0f,
-      ramp ? ramp->StarMainMission() + ramp->StarSubMission() : 0, pickedCoins_ + (ramp ? ramp->LevelReward() : 0),
-      respawns_, falls_, frames, simSeconds, wallSeconds);
+      ramp ? ramp->StarMainMission() + ramp->StarSubMission() : 0,
+      pickedCoins_ + (ramp ? ramp->LevelReward() : 0), respawns_, falls_, frames, simSeconds, wallSeconds);
 }
 
 bool LevelRun::WriteReport(const std::string& path, int frames, double simSeconds, double wallSeconds,
                            bool stoppedEarly) const {
-  nlohmann::ordered_json report = nlohmann::ordered_json::parse(Report(frames, simSeconds, wallSeconds, stoppedEarly));
+  nlohmann::ordered_json report =
+      nlohmann::ordered_json::parse(Report(frames, simSeconds, wallSeconds, stoppedEarly));
   const auto* ramp = dynamic_cast<const Base::Brimwood::RampGameManager*>(session_.get());
-  report["main_progress"] =
-      ramp && ramp->mainMissionProgressController ? ramp->mainMissionProgressController->GetCurrentProgress() : 0.0f;
+  report["main_progress"] = ramp && ramp->mainMissionProgressController
+                                ? ramp->mainMissionProgressController->GetCurrentProgress()
+                                : 0.0f;
   nlohmann::ordered_json missions = nlohmann::ordered_json::object();
   if (ramp && ramp->subMissionsProgressController) {
-    for (const Base::Brimwood::SubMissionGameData& mission : ramp->subMissionsProgressController->GetMissions())
+    for (const Base::Brimwood::SubMissionGameData& mission :
+         ramp->subMissionsProgressController->GetMissions())
       missions[Base::Brimwood::SubMissionTypeName(mission.missionType)] = mission.missionValue;
   }
   report["sub_missions"] = missions;

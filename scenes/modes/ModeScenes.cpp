@@ -4,13 +4,13 @@
 
 #include "core/Constant.h"
 #include "engine/object/World.h"
+#include "gameplay/camera/VirtualCameraController.h"
 #include "gameplay/hud/GamePlayReadyStateController.h"
 #include "gameplay/hud/GamePlayStateController.h"
 #include "gameplay/missions/SubMissionsProgressController.h"
 #include "gameplay/ramp/RampGameManager.h"
 #include "gameplay/ramp/UIRampGamePlayManager.h"
 #include "scenes/hud/GamePlayScreen.h"
-#include "gameplay/camera/VirtualCameraController.h"
 #include "scenes/modes/CharacterChoice.h"
 #include "scenes/modes/MainMenuPlaceholder.h"
 
@@ -26,7 +26,8 @@ void BuildRampMode(bool plainLevelList) {
   UIRampGamePlayManager& screen = GamePlayScreen::BuildRamp();
   if (screen.uiSelectCharacter) {
     auto& choice = screen.uiSelectCharacter->AddComponent<CharacterChoice>();
-    if (screen.playerCamera) choice.playerCamera = screen.playerCamera->GetComponent<VirtualCameraController>();
+    if (screen.playerCamera)
+      choice.playerCamera = screen.playerCamera->GetComponent<VirtualCameraController>();
   }
   engine::GameObject& start = engine::CreateGameObject("GamePlayState");
   start.AddComponent<GamePlayReadyStateController>();
@@ -36,7 +37,8 @@ void BuildRampMode(bool plainLevelList) {
 }  // namespace
 
 void RegisterModeScenes(engine::SceneManager& manager) {
-  manager.RegisterScene(std::string(Constant::RAMP_SCENE_GAMEPLAY), [](engine::Scene&) { BuildRampMode(false); });
+  manager.RegisterScene(std::string(Constant::RAMP_SCENE_GAMEPLAY),
+                        [](engine::Scene&) { BuildRampMode(false); });
   manager.RegisterScene(std::string(Constant::SCENE_GAMEPLAY), [](engine::Scene&) { BuildRampMode(true); });
   // The menus register the real one when they come.
   if (!manager.IsRegistered(Constant::SCENE_HOME)) {

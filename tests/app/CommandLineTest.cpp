@@ -29,8 +29,8 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, ReadsALevelRun) {
-  ParseResult r = Parse({"--level", "SS0_LV3", "--headless", "--autoplay", "--screenshot", "mid.png", "--report",
-                         "run.json"});
+  ParseResult r = Parse(
+      {"--level", "SS0_LV3", "--headless", "--autoplay", "--screenshot", "mid.png", "--report", "run.json"});
   ASSERT_TRUE(r.options);
   EXPECT_EQ(r.options->level, "SS0_LV3");
   EXPECT_TRUE(r.options->autoplay);
@@ -48,9 +48,11 @@ TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
 }
 
 TEST(CommandLine, RejectsBadArguments) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--frames", "x"}, {"--frames", "-1"}, {"--frames", "1", "--seconds", "1"}, {"--unknown"},
-      {"--level", "SS0_LV3", "--scene", "Sandbox"}};
+  const std::vector<std::vector<std::string>> cases = {{"--frames", "x"},
+                                                       {"--frames", "-1"},
+                                                       {"--frames", "1", "--seconds", "1"},
+                                                       {"--unknown"},
+                                                       {"--level", "SS0_LV3", "--scene", "Sandbox"}};
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front());
     ParseResult r = Parse(args);

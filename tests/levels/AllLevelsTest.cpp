@@ -46,7 +46,8 @@ TEST_P(AllLevelsTest, TheAutopilotFinishesWithinTheOneStarTimeWithoutFalling) {
   ASSERT_EQ(Finish(), GameState::Complete);
   const float time = Session()->CurrentPlayTime();
   const int stars = Session()->StarMainMission() + Session()->StarSubMission();
-  std::printf("%s: %.2f s, %d stars (1 star within %.2f s)\n", level.c_str(), time, stars, OneStarTime(*address));
+  std::printf("%s: %.2f s, %d stars (1 star within %.2f s)\n", level.c_str(), time, stars,
+              OneStarTime(*address));
   EXPECT_EQ(run->falls(), 0);
   EXPECT_LE(time, OneStarTime(*address));
   EXPECT_GE(Session()->StarMainMission(), 1);

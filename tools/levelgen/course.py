@@ -27,6 +27,19 @@ def kmh(speed):
     return round(speed * KMH, 1)
 
 
+def _in_line(a, b, c):
+    """Whether b lies on the segment from a to c, within a centimetre."""
+    ac = [c[i] - a[i] for i in range(3)]
+    ab = [b[i] - a[i] for i in range(3)]
+    length2 = sum(v * v for v in ac)
+    if length2 == 0:
+        return False
+    t = sum(ab[i] * ac[i] for i in range(3)) / length2
+    if not 0 < t < 1:
+        return False
+    return math.dist(b, [a[i] + ac[i] * t for i in range(3)]) < 0.01
+
+
 class Course:
     def __init__(self, rng, elevation, width=9.0):
         self.rng = rng
@@ -61,6 +74,10 @@ class Course:
             speeds = [v for v in (self.route[-1]["speed"], entry["speed"]) if v]
             self.route[-1]["speed"] = min(speeds) if speeds else 0
             return
+        if len(self.route) >= 2 and self.route[-2]["speed"] == self.route[-1]["speed"] and \
+                _in_line(self.route[-2]["position"], self.route[-1]["position"], point):
+            # The middle of three points in a line at one speed says nothing the other two do not.
+            self.route.pop()
         self.route.append(entry)
 
     def accelerate(self, distance, limit=TOP):

@@ -32,10 +32,12 @@ class LevelFilesTest : public testing_support::EngineFixture {
 float OffRoute(const std::vector<RoutePoint>& route, Vector3 p) {
   float best = 1e9f;
   for (std::size_t i = 1; i < route.size(); ++i) {
-    const Vector3 a{route[i - 1].position.x, 0, route[i - 1].position.z}, b{route[i].position.x, 0, route[i].position.z};
+    const Vector3 a{route[i - 1].position.x, 0, route[i - 1].position.z},
+        b{route[i].position.x, 0, route[i].position.z};
     const Vector3 q{p.x, 0, p.z};
     const Vector3 ab = b - a;
-    const float t = ab.sqrMagnitude() > 0 ? std::clamp(Vector3::Dot(q - a, ab) / ab.sqrMagnitude(), 0.0f, 1.0f) : 0;
+    const float t =
+        ab.sqrMagnitude() > 0 ? std::clamp(Vector3::Dot(q - a, ab) / ab.sqrMagnitude(), 0.0f, 1.0f) : 0;
     best = std::min(best, Vector3::Distance(q, a + ab * t));
   }
   return best;
@@ -82,7 +84,8 @@ TEST_F(LevelFilesTest, EveryRampLevelOfTheCatalogueHasItsFile) {
   std::set<std::string> catalogue;
   for (const auto& season : GameDataManager::Instance()->rampDatas.rampDatas)
     for (const auto& level : season.levelDatas) catalogue.insert(level.name);
-  for (const auto& level : GameDataManager::Instance()->levelRampDatas.itemDatas) catalogue.insert(level.name);
+  for (const auto& level : GameDataManager::Instance()->levelRampDatas.itemDatas)
+    catalogue.insert(level.name);
   EXPECT_EQ(files, catalogue);
 }
 

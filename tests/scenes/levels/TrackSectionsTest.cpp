@@ -39,7 +39,8 @@ TEST(TrackSectionsTest, AKickerRisesOnAnArcToItsLipAngle) {
   ExpectNear(sections.back().centre, {0, kicker.rise, 10});
   // Every stretch is steeper than the one before it.
   for (std::size_t i = 2; i < sections.size(); ++i) {
-    const Vector3 a = sections[i - 1].centre - sections[i - 2].centre, b = sections[i].centre - sections[i - 1].centre;
+    const Vector3 a = sections[i - 1].centre - sections[i - 2].centre,
+                  b = sections[i].centre - sections[i - 1].centre;
     EXPECT_GT(b.y / b.z, a.y / a.z);
   }
 }
@@ -62,7 +63,7 @@ TEST(TrackSectionsTest, StairsAreFlatStepsWithTheirDropsBetween) {
   const auto sections = SectionsOf(stairs);
   ASSERT_EQ(sections.size(), 9u);
   for (std::size_t i = 0; i + 1 < 8; i += 2) {
-    EXPECT_FLOAT_EQ(sections[i].centre.y, sections[i + 1].centre.y);  // a step is flat
+    EXPECT_FLOAT_EQ(sections[i].centre.y, sections[i + 1].centre.y);      // a step is flat
     EXPECT_FLOAT_EQ(sections[i + 1].centre.z, sections[i + 2].centre.z);  // its riser is straight down
   }
   ExpectNear(sections.back().centre, {0, -1.2f, 12});
@@ -95,7 +96,8 @@ TEST_P(CurveTest, EndsAQuarterCircleAwayLeaningIntoTheBend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, CurveTest,
-                         ::testing::Values(CurveCase{90, {40, 0, 40}, 90}, CurveCase{-90, {-40, 0, 40}, -90}));
+                         ::testing::Values(CurveCase{90, {40, 0, 40}, 90},
+                                           CurveCase{-90, {-40, 0, 40}, -90}));
 
 TEST(TrackSectionsTest, APieceEndsAlongItsHeadingAndAGapBuildsNothing) {
   TrackPiece straight = Piece(PieceKind::Straight, 20);

@@ -40,7 +40,8 @@ class RampLevelRunTest : public LevelRunFixture {
   }
 
   static int IndexOf(const std::vector<Base::Brimwood::SubMissionGameData>& missions, Kind kind) {
-    const auto it = std::find_if(missions.begin(), missions.end(), [&](const auto& m) { return m.missionType == kind; });
+    const auto it =
+        std::find_if(missions.begin(), missions.end(), [&](const auto& m) { return m.missionType == kind; });
     return it == missions.end() ? -1 : static_cast<int>(it - missions.begin());
   }
 };
@@ -70,7 +71,8 @@ TEST_F(RampLevelRunTest, FiveFallsSpendFiveRespawnsAndTheSixthOpensTheReviveOffe
   EXPECT_EQ(Session()->AmountRespawn(), 2);
   StepFrames(2);
   EXPECT_GT(Driving()->transform().position().y, 8);
-  EXPECT_TRUE(RunUntil([] { return Base::GameStateManager::CurrentState() == GameState::Complete; }, 60 * 120));
+  EXPECT_TRUE(
+      RunUntil([] { return Base::GameStateManager::CurrentState() == GameState::Complete; }, 60 * 120));
 }
 
 TEST_F(RampLevelRunTest, TheFinishLineReportsTheRaceTimeThenThePerfectRunAndTheNextLevelOpens) {
@@ -109,6 +111,16 @@ TEST_F(RampLevelRunTest, StarsAndCoinsFollowTheMainMissionThresholds) {
     EXPECT_EQ(Session()->StarMainMission(), c.stars);
     EXPECT_EQ(Session()->LevelReward(), c.coins);
   }
+}
+
+// A fresh player has no record of season 1 yet: the level opened must still be the one played, with its
+// own record from the catalogue.
+TEST_F(RampLevelRunTest, ALevelOfASeasonNotStartedYetPlaysWithItsOwnRecord) {
+  ASSERT_TRUE(Open("SS1_LV2"));
+  ASSERT_TRUE(Session()->CurrentLevelData());
+  EXPECT_EQ(Session()->CurrentLevelData()->name, "SS1_LV2");
+  EXPECT_EQ(Session()->Season(), 1);
+  EXPECT_EQ(Session()->Level(), 2);
 }
 
 TEST_F(RampLevelRunTest, ALevelFileThatDoesNotReadIsRefusedWithItsErrorAndTheGameGoesBackToTheMenu) {
