@@ -1,6 +1,7 @@
 #include "audio/BGMusicController.h"
 
 #include "audio/MusicManager.h"
+#include "engine/object/GameObject.h"
 
 namespace Base {
 

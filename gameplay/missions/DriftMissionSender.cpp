@@ -1,5 +1,6 @@
 #include "gameplay/missions/DriftMissionSender.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 
 namespace Base::Brimwood {

@@ -2,6 +2,7 @@
 
 #include "core/GameStateManager.h"
 #include "engine/app/Time.h"
+#include "engine/object/GameObject.h"
 
 namespace Base::Brimwood {
 
