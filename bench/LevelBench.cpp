@@ -45,10 +45,20 @@ double Seconds(F&& run) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// A data folder of its own for the run's saves, removed afterwards.
+/// A data folder of its own for the process's saves, removed at its end: one for the whole process, since
+/// the game's stores keep the path they first read from. It is made in memory (/dev/shm) when there is one,
+/// so that the figures leave out the disk's latency of the saves (each fsyncs) and keep their work;
+/// BENCH_DATA_ROOT names another folder to make it in (the temporary folder on disk, say).
 struct ScratchData {
   ScratchData() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "stuntline-bench-XXXXXX").string();
+    std::filesystem::path root = std::filesystem::temp_directory_path();
+    std::error_code error;
+    if (const char* chosen = std::getenv("BENCH_DATA_ROOT")) {
+      root = chosen;
+    } else if (std::filesystem::is_directory("/dev/shm", error)) {
+      root = "/dev/shm";
+    }
+    std::string pattern = (root / "stuntline-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     path = pattern;
     engine::DataFolder::SetOverride(path);
@@ -59,10 +69,17 @@ struct ScratchData {
     std::filesystem::remove_all(path, error);
   }
   std::filesystem::path path;
+
+  static void Use() { static const ScratchData data; }
+};
+
+/// Sets the scratch data folder up before anything else of a game is made.
+struct UsesScratchData {
+  UsesScratchData() { ScratchData::Use(); }
 };
 
 /// The systems of a headless level run, with the game's managers and every scene registered.
-struct Game {
+struct Game : UsesScratchData {
   Game()
       : engine(engine::Engine::Options{0}),
         services(sdk::ServiceSettings::Load()),
@@ -93,7 +110,6 @@ struct Game {
     return pilot && pilot->phase() == scenes::LevelAutopilot::Phase::Driving;
   }
 
-  ScratchData data;
   engine::Engine engine;
   sdk::Services services;
   engine::Renderer renderer;
@@ -155,22 +171,29 @@ BENCHMARK(BM_BusiestLevelFrameVsPhysicsStep)->UseManualTime()->Unit(benchmark::k
 /// Timed: a level driven from the moment the autopilot is in its car to the level's result (the opening,
 /// the character choice and the walk before it are not timed): the headless speed of the level itself.
 void BM_LevelRun(benchmark::State& state, const std::string& level) {
-  double wall = 0, simulated = 0;
+  double wall = 0, simulated = 0, physics = 0;
   for (auto _ : state) {
     Game game;
     engine::Ref<scenes::LevelRun> run = game.Open(level);
+    TimedPhysics timed(game.engine.physics());
+    game.engine.RemoveSystem(game.engine.physics());
+    game.engine.AddSystem(timed);
     int frames = 0;
     const double seconds = Seconds([&] {
       for (; frames < kMaxFrames && run && !run->result(); ++frames) game.engine.Step(kFrame);
     });
+    game.engine.RemoveSystem(timed);
+    game.engine.AddSystem(game.engine.physics());
     if (!run || run->result() != Base::GameState::Complete)
       state.SkipWithError("the autopilot did not finish");
     wall += seconds;
+    physics += timed.seconds;
     simulated += frames * kFrame;
     state.SetIterationTime(seconds);
   }
   state.counters["sim_s"] = simulated / static_cast<double>(state.iterations());
   state.counters["frame_us"] = wall / simulated * kFrame * 1e6;
+  state.counters["physics_step_us"] = physics / simulated * kFrame * 1e6;
   state.counters["x_real_time"] = simulated / wall;
 }
 

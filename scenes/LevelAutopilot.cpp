@@ -107,8 +107,8 @@ void LevelAutopilot::Walk() {
   const engine::Vector3 ahead = walker->transform().forward();
   const float off = std::atan2(engine::Vector3::Cross(ahead, flat).y, engine::Vector3::Dot(ahead, flat)) *
                     180 / std::numbers::pi_v<float>;
-  const auto* entry = engine::World::Current().FindObjectOfType<PlayerVehicleEntry>();
-  const bool near = flat.magnitude() < (entry ? entry->enterRadius : 0) - kReachMargin;
+  if (!entry_) entry_ = engine::World::Current().FindObjectOfType<PlayerVehicleEntry>();
+  const bool near = flat.magnitude() < (entry_ ? entry_->enterRadius : 0) - kReachMargin;
   // Positive: the car is to the right of the heading (Y up, +Z ahead, +X right).
   Hold(static_cast<int>(DrivingAction::SteerRight), !near && off > kAimDegrees);
   Hold(static_cast<int>(DrivingAction::SteerLeft), !near && off < -kAimDegrees);

@@ -9,6 +9,7 @@
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/Route.h"
 #include "engine/vehicle/RouteFollower.h"
+#include "gameplay/rig/PlayerVehicleEntry.h"
 
 namespace scenes {
 
@@ -39,6 +40,8 @@ class LevelAutopilot final : public engine::Behaviour {
   Phase phase_ = Phase::Choosing;
   engine::Ref<engine::CarController> car_;
   engine::Ref<engine::RouteFollower> follower_;
+  /// The get-in press's reach comes from the player's entry component.
+  engine::Ref<Base::Brimwood::PlayerVehicleEntry> entry_;
   bool waitingForRespawn_ = false;
   /// The virtual buttons it holds, by DrivingAction.
   unsigned held_ = 0;

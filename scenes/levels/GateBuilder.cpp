@@ -10,6 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "gameplay/level/SavePointController.h"
 #include "gameplay/ramp/FinishTrigger.h"
+#include "scenes/levels/LevelLayers.h"
 #include "scenes/levels/LevelTextures.h"
 #include "scenes/levels/RoadMesh.h"
 
@@ -37,6 +38,7 @@ engine::GameObject& Box(const char* name, engine::Transform& parent, Vector3 cen
 /// The gate's object at its pose, with a trigger across the road as high as the arch.
 engine::GameObject& Gate(const std::string& name, const LevelGate& gate, engine::Transform& parent) {
   engine::GameObject& object = engine::CreateGameObject(name, &parent);
+  OnTriggerLayer(object);
   object.transform().SetPosition(gate.pose.position);
   object.transform().SetEulerAngles({0, gate.pose.yaw, 0});
   auto& trigger = object.AddComponent<engine::BoxCollider>();

@@ -23,6 +23,7 @@
 #include "gameplay/rig/CarsManager.h"
 #include "gameplay/rig/CharactersManager.h"
 #include "scenes/levels/GateBuilder.h"
+#include "scenes/levels/LevelLayers.h"
 #include "scenes/levels/LevelLighting.h"
 #include "scenes/levels/LevelMaterials.h"
 #include "scenes/levels/LevelTextures.h"
@@ -31,6 +32,7 @@
 #include "scenes/levels/RoadMesh.h"
 #include "scenes/levels/SceneryBuilder.h"
 #include "scenes/levels/Spinner.h"
+#include "scenes/levels/StaticBatch.h"
 #include "scenes/levels/TrackBuilder.h"
 
 namespace scenes {
@@ -71,6 +73,7 @@ void Environment(const LevelEnvironment& environment, LevelMaterials& materials)
 
   // The ground: solid, so a car that falls off the course comes to rest on it while it waits.
   GameObject& ground = engine::CreateGameObject("Ground", &sky.transform());
+  OnGroundLayer(ground);
   ground.transform().SetPosition({0, environment.groundHeight, 0});
   const float half = environment.groundSize / 2, tiles = environment.groundSize / kGroundTile;
   MeshData plane;
@@ -112,6 +115,7 @@ engine::Ref<engine::Route> Route(const std::vector<RoutePoint>& points, Transfor
   auto& route = path.AddComponent<engine::Route>();
   for (std::size_t i = 0; i < points.size(); ++i) {
     GameObject& point = engine::CreateGameObject("Waypoint_" + std::to_string(i), &path.transform());
+    OnTriggerLayer(point);
     point.transform().SetPosition(points[i].position);
     route.speedLimits.push_back(points[i].speed);
     if (!gates) continue;
@@ -156,6 +160,7 @@ void Cameras(const std::vector<LevelCamera>& cameras, GameObject& root) {
     target.isLookAt = true;
     auto volume = [&](const char* name, const LevelVolume& box) -> GameObject& {
       GameObject& object = engine::CreateGameObject(name, &group.transform());
+      OnTriggerLayer(object);
       Place(object, {box.center, box.yaw});
       auto& trigger = object.AddComponent<engine::BoxCollider>();
       trigger.SetTrigger(true);
@@ -175,6 +180,7 @@ void OutOfLevel(const std::vector<LevelVolume>& volumes, Transform& parent) {
   GameObject& group = Group("OutOfLevel", &parent);
   for (const LevelVolume& volume : volumes) {
     GameObject& object = engine::CreateGameObject("OutLevel", &group.transform());
+    OnTriggerLayer(object);
     Place(object, {volume.center, volume.yaw});
     auto& box = object.AddComponent<engine::BoxCollider>();
     box.SetTrigger(true);
@@ -208,22 +214,25 @@ void Session(const LevelFile& level, LevelMaterials& materials, GameObject& root
 BuiltLevel BuildLevel(const LevelFile& level) {
   LevelMaterials materials;
   BuiltLevel built;
+  SeparateLevelLayers();
   Environment(level.environment, materials);
   GameObject& root = engine::CreateGameObject("Level");
   built.root = root;
 
-  GameObject& track = Group("Track", &root.transform());
-  for (std::size_t i = 0; i < level.pieces.size(); ++i)
-    BuildTrackPiece(level.pieces[i], static_cast<int>(i), level.environment.groundHeight, materials,
-                    track.transform());
-  GameObject& pickups = Group("Pickups", &root.transform());
+  // What never moves is drawn as a few batched meshes; what collides stays near the top of the hierarchy
+  // (the physics layer places every collider anew each step, walking up from it).
+  StaticBatch batch;
+  GameObject& colliders = Group("TrackColliders", nullptr);
+  for (const TrackPiece& piece : level.pieces)
+    BuildTrackPiece(piece, level.environment.groundHeight, materials, batch, colliders.transform());
+  for (const LevelScenery& item : level.scenery) BuildScenery(item, materials, batch);
+  batch.Build(Group("Drawn", nullptr).transform());
+  GameObject& pickups = Group("Pickups", nullptr);
   auto& spinner = pickups.AddComponent<Spinner>();
   for (const LevelPickup& pickup : level.pickups)
     BuildPickup(pickup, materials, pickups.transform(), spinner);
-  GameObject& props = Group("Props", &root.transform());
+  GameObject& props = Group("Props", nullptr);
   for (const LevelProp& prop : level.props) BuildProp(prop, materials, props.transform());
-  GameObject& scenery = Group("Scenery", nullptr);
-  for (const LevelScenery& item : level.scenery) BuildScenery(item, materials, scenery.transform());
 
   if (level.finish) {
     Session(level, materials, root, built);

@@ -10,7 +10,8 @@ namespace {
 using engine::Color32;
 using engine::Image;
 
-constexpr int kSize = 256;
+/// Enough for a texture seen tiled across a road or a field; painting is part of every level load.
+constexpr int kSize = 128;
 
 /// A repeatable pseudo-random value in [0, 1) for a lattice point.
 float Hash(int x, int y, int seed) {

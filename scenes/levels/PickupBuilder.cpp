@@ -10,6 +10,7 @@
 #include "gameplay/level/ItemCollectableCoinController.h"
 #include "gameplay/level/ItemCollectableNitroController.h"
 #include "gameplay/missions/NitroPickupMissionSender.h"
+#include "scenes/levels/LevelLayers.h"
 #include "scenes/levels/Spinner.h"
 
 namespace scenes {
@@ -35,6 +36,7 @@ engine::GameObject& BuildPickup(const LevelPickup& pickup, LevelMaterials& mater
                                 engine::Transform& parent, Spinner& spinner) {
   const bool coin = pickup.kind == PickupKind::Coin;
   engine::GameObject& object = engine::CreateGameObject(coin ? "Coin" : "Nitro", &parent);
+  OnTriggerLayer(object);
   object.transform().SetPosition(pickup.position);
   auto& trigger = object.AddComponent<engine::SphereCollider>();
   trigger.SetTrigger(true);

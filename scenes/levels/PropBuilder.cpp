@@ -11,6 +11,7 @@
 #include "gameplay/level/RespawnableItemController.h"
 #include "gameplay/level/TriggerActiveRigid.h"
 #include "gameplay/missions/ObstacleMissionSender.h"
+#include "scenes/levels/LevelLayers.h"
 #include "scenes/levels/RoadMesh.h"
 
 namespace scenes {
@@ -84,6 +85,7 @@ const PropStyle& StyleOf(PropKind kind) {
 engine::GameObject& BuildProp(const LevelProp& prop, LevelMaterials& materials, engine::Transform& parent) {
   const PropStyle& style = StyleOf(prop.kind);
   engine::GameObject& object = engine::CreateGameObject("Prop", &parent);
+  OnTriggerLayer(object);
   object.transform().SetPosition(prop.pose.position);
   object.transform().SetEulerAngles({0, prop.pose.yaw, 0});
 
@@ -100,6 +102,7 @@ engine::GameObject& BuildProp(const LevelProp& prop, LevelMaterials& materials, 
 
   // The volume that wakes it.
   engine::GameObject& volume = engine::CreateGameObject("Volume", &model.transform());
+  OnTriggerLayer(volume);
   auto& wake = volume.AddComponent<engine::BoxCollider>();
   wake.SetTrigger(true);
   wake.SetSize({style.size.x + 4, 3, style.size.z + 4});

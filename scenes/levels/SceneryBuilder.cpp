@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "engine/object/GameObject.h"
-#include "engine/object/World.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/ProceduralMesh.h"
 #include "engine/render/RenderSettings.h"
 #include "scenes/levels/LevelTextures.h"
@@ -31,14 +29,27 @@ Vector3 SizeOr(const LevelScenery& item, Vector3 fallback) {
   return item.size.sqrMagnitude() > 0 ? item.size : fallback;
 }
 
-/// A drawn part of an item: `mesh` at `offset` from the item's origin, `scale`d.
-void Part(engine::GameObject& item, const char* name, MeshPtr mesh,
-          std::shared_ptr<engine::Material> material, Vector3 offset = {}, Vector3 scale = Vector3::one()) {
-  engine::GameObject& part = engine::CreateGameObject(name, &item.transform());
-  part.transform().SetLocalPosition(offset);
-  part.transform().SetLocalScale(scale);
-  part.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
-}
+/// Draws the parts of one scenery item into the level's batch.
+class Item {
+ public:
+  Item(const LevelScenery& data, StaticBatch& batch)
+      : batch_(batch),
+        place_{data.pose.position, engine::Quaternion::Euler(0, data.pose.yaw, 0),
+               Vector3::one() * data.scale} {}
+
+  /// `mesh` at `offset` from the item's origin, `scale`d.
+  void Part(const MeshPtr& mesh, const std::shared_ptr<engine::Material>& material, Vector3 offset = {},
+            Vector3 scale = Vector3::one()) {
+    batch_.Add(*mesh, place_.Then({offset, engine::Quaternion::identity(), scale}), material);
+  }
+  void Part(const MeshData& mesh, const std::shared_ptr<engine::Material>& material) {
+    batch_.Add(mesh, place_, material);
+  }
+
+ private:
+  StaticBatch& batch_;
+  Placement place_;
+};
 
 MeshPtr ConeMesh(float radius, float height) {
   MeshData cone;
@@ -47,63 +58,58 @@ MeshPtr ConeMesh(float radius, float height) {
 }
 
 /// A block with rows of windows, its texture repeating every 4 m across and up.
-MeshPtr BlockMesh(Vector3 size) {
+MeshData BlockMesh(Vector3 size) {
   MeshData block;
   block.Box({-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2},
             {size.x / 16, size.y / 16, size.z / 16});
-  return block.ToMesh();
+  return block;
 }
 
-void Tree(engine::GameObject& item, const LevelScenery& data, LevelMaterials& materials) {
+void Tree(Item& item, const LevelScenery& data, LevelMaterials& materials) {
   static const MeshPtr trunk = engine::ProceduralMesh::Cylinder(0.35f, 3, 6);
   static const MeshPtr crown = engine::ProceduralMesh::Sphere(2.2f, 7, 5);
-  Part(item, "Trunk", trunk, materials.Get(kBark), {0, 1.5f, 0});
-  Part(item, "Crown", crown, materials.Get(Tint(data, kLeaves)), {0, 4.4f, 0}, {1, 0.9f, 1});
+  item.Part(trunk, materials.Get(kBark), {0, 1.5f, 0});
+  item.Part(crown, materials.Get(Tint(data, kLeaves)), {0, 4.4f, 0}, {1, 0.9f, 1});
 }
 
-void Pine(engine::GameObject& item, const LevelScenery& data, LevelMaterials& materials) {
+void Pine(Item& item, const LevelScenery& data, LevelMaterials& materials) {
   static const MeshPtr trunk = engine::ProceduralMesh::Cylinder(0.3f, 2, 6);
   static const MeshPtr lower = ConeMesh(2.2f, 4.5f);
   static const MeshPtr upper = ConeMesh(1.6f, 3.5f);
   const auto needles = materials.Get(Tint(data, kNeedles));
-  Part(item, "Trunk", trunk, materials.Get(kBark), {0, 1, 0});
-  Part(item, "Lower", lower, needles, {0, 1.6f, 0});
-  Part(item, "Upper", upper, needles, {0, 4, 0});
+  item.Part(trunk, materials.Get(kBark), {0, 1, 0});
+  item.Part(lower, needles, {0, 1.6f, 0});
+  item.Part(upper, needles, {0, 4, 0});
 }
 
-void Building(engine::GameObject& item, const LevelScenery& data, LevelMaterials& materials,
-              Vector3 fallback) {
+void Building(Item& item, const LevelScenery& data, LevelMaterials& materials, Vector3 fallback) {
   const Vector3 size = SizeOr(data, fallback);
-  Part(item, "Walls", BlockMesh(size), materials.Get(Tint(data, kWall), LevelTextures::Windows()));
+  item.Part(BlockMesh(size), materials.Get(Tint(data, kWall), LevelTextures::Windows()));
   static const MeshPtr roof = engine::ProceduralMesh::Box({1, 1, 1});
-  Part(item, "Roof", roof, materials.Get(kRoof), {0, size.y + 0.3f, 0}, {size.x + 0.6f, 0.6f, size.z + 0.6f});
+  item.Part(roof, materials.Get(kRoof), {0, size.y + 0.3f, 0}, {size.x + 0.6f, 0.6f, size.z + 0.6f});
 }
 
-void Lamp(engine::GameObject& item, LevelMaterials& materials) {
+void Lamp(Item& item, LevelMaterials& materials) {
   static const MeshPtr pole = engine::ProceduralMesh::Cylinder(0.12f, 6, 6);
   static const MeshPtr head = engine::ProceduralMesh::Box({0.5f, 0.3f, 1.2f});
-  Part(item, "Pole", pole, materials.Get(kMetal), {0, 3, 0});
-  Part(item, "Light", head, materials.Glowing(kLampLight, 0.8f), {0, 6.1f, 0.4f});
+  item.Part(pole, materials.Get(kMetal), {0, 3, 0});
+  item.Part(head, materials.Glowing(kLampLight, 0.8f), {0, 6.1f, 0.4f});
 }
 
-void Bench(engine::GameObject& item, LevelMaterials& materials) {
+void Bench(Item& item, LevelMaterials& materials) {
   static const MeshPtr seat = engine::ProceduralMesh::Box({2, 0.12f, 0.6f});
   static const MeshPtr back = engine::ProceduralMesh::Box({2, 0.5f, 0.1f});
   static const MeshPtr leg = engine::ProceduralMesh::Box({0.1f, 0.45f, 0.5f});
   const auto wood = materials.Get(kWood);
-  Part(item, "Seat", seat, wood, {0, 0.45f, 0});
-  Part(item, "Back", back, wood, {0, 0.8f, -0.28f});
-  for (float x : {-0.85f, 0.85f}) Part(item, "Leg", leg, materials.Get(kMetal), {x, 0.22f, 0});
+  item.Part(seat, wood, {0, 0.45f, 0});
+  item.Part(back, wood, {0, 0.8f, -0.28f});
+  for (float x : {-0.85f, 0.85f}) item.Part(leg, materials.Get(kMetal), {x, 0.22f, 0});
 }
 
 }  // namespace
 
-engine::GameObject& BuildScenery(const LevelScenery& data, LevelMaterials& materials,
-                                 engine::Transform& parent) {
-  engine::GameObject& item = engine::CreateGameObject("Scenery", &parent);
-  item.transform().SetPosition(data.pose.position);
-  item.transform().SetEulerAngles({0, data.pose.yaw, 0});
-  item.transform().SetLocalScale(Vector3::one() * data.scale);
+void BuildScenery(const LevelScenery& data, LevelMaterials& materials, StaticBatch& batch) {
+  Item item(data, batch);
   static const MeshPtr lump = engine::ProceduralMesh::Sphere(1, 6, 4);
   static const MeshPtr dome = engine::ProceduralMesh::Sphere(1, 12, 6);
   static const MeshPtr disc = engine::ProceduralMesh::Cylinder(1, 0.06f, 12);
@@ -115,15 +121,15 @@ engine::GameObject& BuildScenery(const LevelScenery& data, LevelMaterials& mater
       Pine(item, data, materials);
       break;
     case SceneryKind::Rock:
-      Part(item, "Rock", lump, materials.Get(Tint(data, kStone)), {0, 0.3f, 0}, {1.4f, 0.9f, 1.1f});
+      item.Part(lump, materials.Get(Tint(data, kStone)), {0, 0.3f, 0}, {1.4f, 0.9f, 1.1f});
       break;
     case SceneryKind::Bush:
-      Part(item, "Bush", lump, materials.Get(Tint(data, kBush)), {0, 0.5f, 0}, {1, 0.8f, 1});
+      item.Part(lump, materials.Get(Tint(data, kBush)), {0, 0.5f, 0}, {1, 0.8f, 1});
       break;
     case SceneryKind::Hill:
       // Sunk so only its cap shows.
-      Part(item, "Hill", dome, materials.Get(Tint(data, kHill), LevelTextures::Ground(GroundPattern::Grass)),
-           {0, -SizeOr(data, {60, 24, 50}).y * 0.3f, 0}, SizeOr(data, {60, 24, 50}));
+      item.Part(dome, materials.Get(Tint(data, kHill), LevelTextures::Ground(GroundPattern::Grass)),
+                {0, -SizeOr(data, {60, 24, 50}).y * 0.3f, 0}, SizeOr(data, {60, 24, 50}));
       break;
     case SceneryKind::Building:
       Building(item, data, materials, {14, 18, 14});
@@ -139,9 +145,8 @@ engine::GameObject& BuildScenery(const LevelScenery& data, LevelMaterials& mater
       break;
     case SceneryKind::Patch: {
       const Vector3 size = SizeOr(data, {8, 1, 6});
-      Part(item, "Patch", disc,
-           materials.Get(Tint(data, kPatch), LevelTextures::Ground(GroundPattern::Grass)), {0, 0.04f, 0},
-           {size.x / 2, 1, size.z / 2});
+      item.Part(disc, materials.Get(Tint(data, kPatch), LevelTextures::Ground(GroundPattern::Grass)),
+                {0, 0.04f, 0}, {size.x / 2, 1, size.z / 2});
       break;
     }
     case SceneryKind::Street: {
@@ -149,22 +154,21 @@ engine::GameObject& BuildScenery(const LevelScenery& data, LevelMaterials& mater
       const Vector3 size = SizeOr(data, {12, 1, 60});
       MeshData street;
       street.Box({-size.x / 2, 0, -size.z / 2}, {size.x / 2, 0.05f, size.z / 2}, {size.x / 4, 1, size.z / 4});
-      Part(item, "Street", street.ToMesh(), materials.Get(Rgb(0x3e4047), LevelTextures::Grain()));
+      item.Part(street, materials.Get(Rgb(0x3e4047), LevelTextures::Grain()));
       MeshData dashes;
       for (float z = -size.z / 2 + 2; z + 3 < size.z / 2; z += 6)
         dashes.Box({-0.12f, 0.05f, z}, {0.12f, 0.07f, z + 3});
-      if (!dashes.empty()) Part(item, "Dashes", dashes.ToMesh(), materials.Get(Rgb(0xe8e2c8)));
+      if (!dashes.empty()) item.Part(dashes, materials.Get(Rgb(0xe8e2c8)));
       break;
     }
     case SceneryKind::Cloud: {
       const auto white = materials.Glowing(Color::white(), 0.35f);
-      Part(item, "Puff", dome, white, {0, 0, 0}, {9, 3.5f, 6});
-      Part(item, "Puff", dome, white, {6, -0.8f, 1}, {6, 2.8f, 5});
-      Part(item, "Puff", dome, white, {-6, -1, -1}, {5.5f, 2.4f, 4.5f});
+      item.Part(dome, white, {0, 0, 0}, {9, 3.5f, 6});
+      item.Part(dome, white, {6, -0.8f, 1}, {6, 2.8f, 5});
+      item.Part(dome, white, {-6, -1, -1}, {5.5f, 2.4f, 4.5f});
       break;
     }
   }
-  return item;
 }
 
 }  // namespace scenes

@@ -4,15 +4,11 @@
 
 #include "scenes/levels/LevelFile.h"
 #include "scenes/levels/LevelMaterials.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "scenes/levels/StaticBatch.h"
 
 namespace scenes {
 
-engine::GameObject& BuildScenery(const LevelScenery& item, LevelMaterials& materials,
-                                 engine::Transform& parent);
+/// Draws `item` into the level's batch.
+void BuildScenery(const LevelScenery& item, LevelMaterials& materials, StaticBatch& batch);
 
 }  // namespace scenes

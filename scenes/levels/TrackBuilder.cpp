@@ -1,14 +1,13 @@
 #include "scenes/levels/TrackBuilder.h"
 
 #include <cmath>
-#include <string>
 
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "scenes/levels/LevelLayers.h"
 #include "scenes/levels/LevelTextures.h"
 #include "scenes/levels/RoadMesh.h"
 #include "scenes/levels/TrackSections.h"
@@ -31,28 +30,6 @@ constexpr float kFlatness = 0.03f;
 /// Sections whose right directions are this close (cosine, about half a degree) neither bend nor lean
 /// apart: a bend keeps a box per stretch.
 constexpr float kSameTurn = 0.99996f;
-
-const char* KindName(PieceKind kind) {
-  switch (kind) {
-    case PieceKind::Platform:
-      return "Platform";
-    case PieceKind::Straight:
-      return "Straight";
-    case PieceKind::Kicker:
-      return "Kicker";
-    case PieceKind::Landing:
-      return "Landing";
-    case PieceKind::Gap:
-      return "Gap";
-    case PieceKind::Curve:
-      return "Curve";
-    case PieceKind::Beam:
-      return "Beam";
-    case PieceKind::Stairs:
-      return "Stairs";
-  }
-  return "Piece";
-}
 
 /// The white paint: edge stripes on orange, a dashed centre line and thin edge lines on asphalt.
 MeshData Markings(const TrackPiece& piece, const std::vector<RoadSection>& sections) {
@@ -112,11 +89,12 @@ bool Flat(const std::vector<RoadSection>& sections, std::size_t first, std::size
   return true;
 }
 
-/// The road as boxes, each over as long a flat stretch of sections as there is: a car's body sliding
-/// over a triangle mesh catches on the edges inside it, over boxes it slides. Each box is a little
-/// longer than its stretch so that neighbours overlap where the road bends; risers of stairs get none
+/// The road as boxes under `colliders`, each over as long a flat stretch of sections as there is: a car's
+/// body sliding over a triangle mesh catches on the edges inside it, over boxes it slides. Each box is a
+/// little longer than its stretch so that neighbours overlap where the road bends; risers of stairs get none
 /// (the step above covers them to its full depth).
-void Colliders(engine::GameObject& piece, const std::vector<RoadSection>& sections, float width) {
+void Colliders(const Placement& piece, const std::vector<RoadSection>& sections, float width,
+               engine::Transform& colliders) {
   std::size_t first = 0;
   while (first + 1 < sections.size()) {
     std::size_t last = first + 1;
@@ -132,43 +110,31 @@ void Colliders(engine::GameObject& piece, const std::vector<RoadSection>& sectio
     const Vector3 up = (a.up + b.up).normalized();
     const Vector3 right = Vector3::Cross(up, ahead).normalized();
     const float bend = 1 - Vector3::Dot(a.right, b.right);
-    engine::GameObject& box = engine::CreateGameObject("Collider", &piece.transform());
-    box.transform().SetLocalPosition((a.centre + b.centre) / 2 - up * (kThickness / 2));
-    box.transform().SetLocalRotation(engine::Quaternion::LookRotation(ahead, Vector3::Cross(ahead, right)));
+    engine::GameObject& box = engine::CreateGameObject("Collider", &colliders);
+    OnGroundLayer(box);
+    box.transform().SetPosition(piece.Apply((a.centre + b.centre) / 2 - up * (kThickness / 2)));
+    box.transform().SetRotation(piece.rotation *
+                                engine::Quaternion::LookRotation(ahead, Vector3::Cross(ahead, right)));
     box.AddComponent<engine::BoxCollider>().SetSize(
         {width, kThickness, along.magnitude() + 0.05f + width * std::sqrt(2 * bend)});
     first = last;
   }
 }
 
-void Draw(engine::GameObject& object, const MeshData& mesh, std::shared_ptr<engine::Material> material) {
-  object.AddComponent<engine::MeshRenderer>(mesh.ToMesh(), std::move(material));
-}
-
 }  // namespace
 
-engine::GameObject& BuildTrackPiece(const TrackPiece& piece, int index, float groundHeight,
-                                    LevelMaterials& materials, engine::Transform& parent) {
-  engine::GameObject& object =
-      engine::CreateGameObject(std::string(KindName(piece.kind)) + "_" + std::to_string(index), &parent);
-  object.transform().SetPosition(piece.pose.position);
-  object.transform().SetEulerAngles({0, piece.pose.yaw, 0});
+void BuildTrackPiece(const TrackPiece& piece, float groundHeight, LevelMaterials& materials,
+                     StaticBatch& batch, engine::Transform& colliders) {
   const std::vector<RoadSection> sections = SectionsOf(piece);
-  if (sections.empty()) return object;
-
+  if (sections.empty()) return;
+  const Placement place{piece.pose.position, engine::Quaternion::Euler(0, piece.pose.yaw, 0)};
   const MeshData slab = RoadSlab(sections, piece.width, kThickness, kTextureMetres);
   const Color colour = piece.surface == Surface::Orange ? kOrange : kAsphalt;
-  Draw(object, slab, materials.Get(colour, LevelTextures::Grain()));
-  Colliders(object, sections, piece.width);
-
-  engine::GameObject& paint = engine::CreateGameObject("Markings", &object.transform());
-  Draw(paint, Markings(piece, sections), materials.Get(Color::white()));
-  const MeshData pillars = Pillars(sections, groundHeight - piece.pose.position.y);
-  if (!pillars.empty()) {
-    engine::GameObject& supports = engine::CreateGameObject("Pillars", &object.transform());
-    Draw(supports, pillars, materials.Get(kConcrete, LevelTextures::Grain()));
-  }
-  return object;
+  batch.Add(slab, place, materials.Get(colour, LevelTextures::Grain()));
+  Colliders(place, sections, piece.width, colliders);
+  batch.Add(Markings(piece, sections), place, materials.Get(Color::white()));
+  batch.Add(Pillars(sections, groundHeight - piece.pose.position.y), place,
+            materials.Get(kConcrete, LevelTextures::Grain()));
 }
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
-// The autopilot finishes every shipped ramp level within its 1-star time and without falling out of
-// the level, through the same path `stuntline --level` takes. One test per level, so ctest runs them
-// side by side; each prints its time and stars.
+// The autopilot finishes every shipped ramp level within its 1-star time (the clock started at the start
+// line) and without falling out of the level, through the same path `stuntline --level` takes. One test per
+// level, so ctest runs them side by side; each prints its time and stars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +49,7 @@ TEST_P(AllLevelsTest, TheAutopilotFinishesWithinTheOneStarTimeWithoutFalling) {
   std::printf("%s: %.2f s, %d stars (1 star within %.2f s)\n", level.c_str(), time, stars,
               OneStarTime(*address));
   EXPECT_EQ(run->falls(), 0);
+  EXPECT_GT(time, 1) << "the race clock never started: the car missed the start line's save point";
   EXPECT_LE(time, OneStarTime(*address));
   EXPECT_GE(Session()->StarMainMission(), 1);
 }

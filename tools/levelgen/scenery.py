@@ -59,7 +59,11 @@ def meadow(rng, samples, box, centre):
     items += _scatter(rng, samples, near, 40, 14, lambda x, z: _item(
         "patch", x, z, yaw=rng.uniform(0, 180), size=(round(rng.uniform(12, 40)), 1, round(rng.uniform(10, 30))),
         color=rng.choice(["#4a8a3f", "#68a656", "#57953f"])))
-    items += _scatter(rng, samples, near, 130, 11, lambda x, z: _item(
+    # Woods close by give speed and place; the farther field stays open.
+    items += _scatter(rng, samples, (x0 - 60, x1 + 60, z0 - 40, z1 + 60), 120, 9, lambda x, z: _item(
+        rng.choice(["tree", "tree", "pine"]), x, z, yaw=rng.uniform(0, 360), scale=rng.uniform(0.9, 1.7),
+        color=rng.choice(greens)))
+    items += _scatter(rng, samples, near, 110, 11, lambda x, z: _item(
         rng.choice(["tree", "tree", "pine"]), x, z, yaw=rng.uniform(0, 360), scale=rng.uniform(0.8, 1.6),
         color=rng.choice(greens)))
     items += _scatter(rng, samples, near, 45, 8, lambda x, z: _item(

@@ -1,6 +1,6 @@
 // Ramp sessions on shipped level files, opened through their mode scene and driven by the autopilot:
-// falls and the revive offer, the finish line's reports, stars and coins against the thresholds, the
-// next level, and a level file that does not read.
+// falls and the revive offer, the finish line's reports, the level's physics layers, stars and coins
+// against the thresholds, the next level, and a level file that does not read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,11 @@
 #include "core/Constant.h"
 #include "data/catalogue/SubMissionGameData.h"
 #include "engine/object/SceneManager.h"
+#include "engine/object/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "gameplay/missions/SubMissionsProgressController.h"
+#include "scenes/levels/LevelLayers.h"
 #include "scenes/levels/LevelLibrary.h"
 #include "tests/scenes/LevelRunFixture.h"
 #include "tests/support/TempDir.h"
@@ -86,6 +90,36 @@ TEST_F(RampLevelRunTest, TheFinishLineReportsTheRaceTimeThenThePerfectRunAndTheN
   EXPECT_EQ(missions[static_cast<std::size_t>(perfect)].missionValue, 1);
   EXPECT_GT(Session()->CurrentPlayTime(), 5);
   EXPECT_EQ(Progress().GetHighestRampSeasonLevel(0), 2);
+}
+
+// Every trigger of the level waits for cars only: none meets another trigger or the road and the ground,
+// which would be pairs the physics tests every step (a row of props' wake volumes made the sandbox's
+// physics step three times as long). The car still meets them all.
+TEST_F(RampLevelRunTest, TheLevelsTriggersMeetNeitherEachOtherNorTheRoad) {
+  ASSERT_TRUE(Open("SS0_LV3"));  // props, pick-ups, a camera, save points, gates
+  int triggers = 0, ground = 0;
+  for (const char* root : {"Level", "Pickups", "Props", "TrackColliders", "Ground"}) {
+    const engine::GameObject* object = engine::World::Current().Find(root);
+    ASSERT_NE(object, nullptr) << root;
+    for (const engine::Collider* collider : object->GetComponentsInChildren<engine::Collider>(true)) {
+      const engine::GameObject& owner = collider->gameObject();
+      if (collider->isTrigger()) {
+        ++triggers;
+        EXPECT_EQ(owner.layer, kLevelTriggerLayer) << owner.name();
+      } else if (std::string(root) == "TrackColliders" || std::string(root) == "Ground") {
+        ++ground;
+        EXPECT_EQ(owner.layer, kLevelGroundLayer) << owner.name();
+      }
+    }
+  }
+  EXPECT_GT(triggers, 50);
+  EXPECT_GT(ground, 10);
+  EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(kLevelTriggerLayer, kLevelTriggerLayer));
+  EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(kLevelTriggerLayer, kLevelGroundLayer));
+  const engine::CarController* car = Driving();
+  ASSERT_NE(car, nullptr);
+  EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(kLevelTriggerLayer, car->gameObject().layer));
+  EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(kLevelGroundLayer, car->gameObject().layer));
 }
 
 // The thresholds of the Part's example (30, 45 and 60 s: 30.0 earns 3 stars, 45.5 one, 61 none), set
