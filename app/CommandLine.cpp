@@ -11,7 +11,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
       "Modes: play in a window when a display exists (otherwise a headless demo), or --headless with\n"
       "--frames/--seconds; --scene picks the scene, --level plays a ramp level, --autoplay drives by "
       "itself,\n"
-      "--screenshot saves the last frame."};
+      "--screenshot saves the last frame, --input-script plays a script of presses, --report writes "
+      "the end state."};
   Options o;
   cli.set_version_flag("--version", std::string("stuntline ") + STUNTLINE_VERSION);
   cli.add_flag("--headless", o.headless, "Run without a window, stepping fixed 1/60 s frames");
@@ -26,7 +27,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
          "runs until the level's result and prints it as one JSON line")
       ->excludes(scene);
   cli.add_option("--report", o.report,
-                 "With --level: write the run's report, mission values included, to FILE")
+                 "Write a JSON report to FILE at exit: scenes, game state, coins, stars, cars, modes, open "
+                 "screens (with --level also the level's result and missions)")
+      ->type_name("FILE");
+  cli.add_option("--input-script", o.inputScript,
+                 "Play the interface script FILE (presses, taps, keys, autopilot, screenshots, driving); "
+                 "headless runs end when it is done")
       ->type_name("FILE");
   cli.add_flag("--autoplay", o.autoplay, "Drive by itself with the scene's autoplay input");
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE at exit")

@@ -24,8 +24,10 @@ struct Options {
   std::string remoteConfig;
   /// A ramp level to play through its mode scene ("SS0_LV3", "LV_4"); headless, until its result.
   std::string level;
-  /// Where a level run writes its report as JSON at exit, the mission values included.
+  /// Where the run writes its report as JSON at exit (with --level, the level's result and missions too).
   std::string report;
+  /// An interface script to play (app/InterfaceScript.h); headless runs end when it is done.
+  std::string inputScript;
 };
 
 /// Parses argv. Answers the options, or the exit code when parsing ended the run (--help, --version,

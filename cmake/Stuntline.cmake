@@ -10,6 +10,19 @@ if(STUNTLINE_SANITIZE)
                                                      -fno-sanitize-recover=all)
   target_link_options(stuntline_options INTERFACE -fsanitize=${_sanitizers})
 endif()
+# One-shot builds (CI's, from a cold cache) compile each target's sources in batches: the headers and
+# the templates they instantiate are compiled once a batch instead of once a file, which halves the
+# build. Incremental builds keep one file a unit. A file that cannot share a unit says so with
+# SKIP_UNITY_BUILD_INCLUSION.
+option(STUNTLINE_UNITY "Compile each target's sources in batches (one-shot builds)" OFF)
+if(STUNTLINE_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  # A file's own internal types seen from a coroutine frame count as a header's in a batch.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(stuntline_options INTERFACE -Wno-subobject-linkage)
+  endif()
+endif()
 # Fuzz builds instrument every project library, so the fuzzers get coverage of the code they drive.
 if(STUNTLINE_FUZZ)
   target_compile_options(stuntline_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)

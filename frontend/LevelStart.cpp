@@ -15,11 +15,12 @@ void LoadLevel(const LevelStart& start, std::initializer_list<UIAnim*> screens) 
   // An unknown mode scene is logged by the scene manager; the overlay stays up as for any failed load.
   if (!engine::SceneManager::Get().LoadScene(start.modeScene)) return;
   const ModeData::ModeType mode = start.mode;
-  SceneHelper::LoadScene(start.levelScene, [mode](bool success) {
+  SceneHelper::LoadScene(start.levelScene, [mode, onLoaded = start.onLoaded](bool success) {
     if (!success) return;
     UILoading::Hide();
-    if (mode == ModeData::ModeType::None) return;
-    if (GameManager* session = GameManager::Instance.get()) session->CurrentMode(mode);
+    if (GameManager* session = GameManager::Instance.get(); session && mode != ModeData::ModeType::None)
+      session->CurrentMode(mode);
+    if (onLoaded) onLoaded();
   });
 }
 

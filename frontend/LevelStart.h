@@ -3,6 +3,7 @@
 // the loading overlay.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -18,6 +19,8 @@ struct LevelStart {
   std::string levelScene;
   /// Recorded on the session controller when the level scene has loaded; None records nothing.
   ModeData::ModeType mode = ModeData::ModeType::None;
+  /// Run once the level scene is in, after the mode is recorded (a result screen's "next level" stores it).
+  std::function<void()> onLoaded = {};
 };
 
 /// Hides `screens` (null ones are skipped), requests the "StartLevel" interstitial when `adInterOnStart`

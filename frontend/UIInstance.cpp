@@ -8,9 +8,14 @@
 #include "core/Constant.h"
 #include "core/GameStateManager.h"
 #include "core/SingleInstance.h"
+#include "data/catalogue/GameDataManager.h"
 #include "engine/storage/Prefs.h"
 #include "frontend/UIModeRampController.h"
+#include "frontend/UIReviveController.h"
+#include "frontend/UIReviveJumpModeController.h"
 #include "frontend/UIRewardUnlockModeController.h"
+#include "frontend/garage/UIRewardUnlockCarController.h"
+#include "gameplay/ramp/RampGameManager.h"
 #include "gameplay/session/GameManager.h"
 #include "gameplay/spcity/UISPCityGamePlayManager.h"
 
@@ -55,6 +60,9 @@ void UIInstance::OnGameStateChanged(GameState current, GameState /*last*/, const
   static constexpr Reaction kReactions[] = {
       {GameState::Main, std::nullopt, &UIInstance::ShowBanner},
       {GameState::Pause, std::nullopt, &UIInstance::ShowPause},
+      {GameState::ReviceContinue, Mode::DodiDere, &UIInstance::ShowReviveRamp},
+      {GameState::ReviceContinue, Mode::CarJump, &UIInstance::ShowReviveJump},
+      {GameState::ReviceContinue, Mode::None, &UIInstance::ShowLevelFail},
       {GameState::GameOver, Mode::CarJump, &UIInstance::ShowLevelOverJump},
       {GameState::WaitComplete, Mode::SpecialCity, &UIInstance::ShowWaitSpecialCity},
       {GameState::Complete, Mode::SpecialCity, &UIInstance::CompleteSpecialCity},
@@ -101,6 +109,19 @@ void UIInstance::ShowPause() {
 
 void UIInstance::ShowLevelOverJump() {
   Open(UILevelOverJumpMode);
+}
+
+void UIInstance::ShowReviveRamp() {
+  if (uiReviveRamp) uiReviveRamp->Show();
+}
+
+void UIInstance::ShowReviveJump() {
+  if (uiReviveJump) uiReviveJump->Show();
+}
+
+void UIInstance::ShowLevelFail() {
+  const RampGameManager* session = RampGameManager::Current();
+  if (session != nullptr && session->plainLevelList) Open(uiLevelFail);
 }
 
 void UIInstance::ShowWaitSpecialCity() {
@@ -157,7 +178,22 @@ void UIInstance::ShowRewardUnlockModePopup(Action onHideComplete) {
 }
 
 void UIInstance::ShowRewardUnlockCarPopup(Action onHideComplete) {
-  if (onHideComplete) onHideComplete();
+  const int n = engine::Prefs::GetInt(std::string(Constant::COMPLETE_COUNT), 0);
+  const int reward = n == 1 ? 1 : n == 2 ? 2 : 3;
+  const BaseItemData* car = nullptr;
+  if (const GameDataManager* catalogue = GameDataManager::Instance())
+    for (const CarItemData& item : catalogue->GetCarData().itemDatas)
+      if (item.unlockType == UnlockType::Level && item.unlockPrice == reward) {
+        car = &item;
+        break;
+      }
+  if (car == nullptr || !uiRewardUnlockCar) {
+    if (onHideComplete) onHideComplete();
+    return;
+  }
+  uiRewardUnlockCar->Init(*car);
+  uiRewardUnlockCar->Show({}, {}, std::move(onHideComplete));
+  Ads::AdsManager::HideMrec(false);
 }
 
 void UIInstance::ShowRatePopup(Action onHideComplete) {

@@ -1,7 +1,7 @@
 // The persistent registry of screens: a reference to every menu screen (set by the menu scene each time
 // it loads) and to every in-level popup (built once with the registry), the screens it opens for the
 // game state of the current mode, the popup chain after a completed level, and the menu screens a return
-// from a level comes back to. Slots still empty are screens of later work; their states do nothing yet.
+// from a level comes back to.
 #pragma once
 
 #include <any>
@@ -20,7 +20,12 @@ class LevelSelectionController;
 class UILevelDetailController;
 class UIModeJumpController;
 class UIModeRampController;
+class UIRewardUnlockCarController;
 class UIRewardUnlockModeController;
+class UIBonusReward;
+class UIBonusJumpMode;
+class UIReviveController;
+class UIReviveJumpModeController;
 
 class UIInstance : public engine::Behaviour {
  public:
@@ -37,7 +42,8 @@ class UIInstance : public engine::Behaviour {
   engine::Ref<LevelSelectionController> UILevelSelection;
   // In-level popups, under the registry.
   engine::Ref<UIRewardUnlockModeController> uiRewardUnlockMode;
-  // Result, revive, pause, rating and offer screens: empty until those screens are built.
+  engine::Ref<UIRewardUnlockCarController> uiRewardUnlockCar;
+  // Result, revive, pause, rating, settings and offer screens, built with the registry.
   engine::Ref<UIAnim> UIRate;
   engine::Ref<UIAnim> UILevelCompleteRampMode;
   engine::Ref<UIAnim> uiPauseRamp;
@@ -49,6 +55,15 @@ class UIInstance : public engine::Behaviour {
   engine::Ref<UIAnim> UIRemoveAds;
   engine::Ref<UIAnim> UIX2Coins;
   engine::Ref<UIAnim> UIX3Coins;
+  engine::Ref<::Base::Brimwood::UIBonusReward> UIBonusReward;
+  engine::Ref<::Base::Brimwood::UIBonusJumpMode> UIBonusJumpMode;
+  engine::Ref<UIReviveController> uiReviveRamp;
+  engine::Ref<UIReviveJumpModeController> uiReviveJump;
+  /// The plain level list's fail screen, opened instead of a revive offer (that list offers none).
+  engine::Ref<UIAnim> uiLevelFail;
+  /// The settings panel and the language popup, opened from the pause popups and the settings.
+  engine::Ref<UIAnim> uiSetting;
+  engine::Ref<UIAnim> uiSelectLanguage;
 
   /// What the menu opens on: the home screen alone at first start, the mode selection after a return, the
   /// season's level selection after a ramp level was completed without its result screen.
@@ -66,7 +81,8 @@ class UIInstance : public engine::Behaviour {
   void ShowPause();
   void ShowCompletePopup(Action onDone = {});
   void ShowRewardUnlockModePopup(Action onHideComplete);
-  /// Without the reward-car popup (it comes with the garage) runs `onHideComplete` at once.
+  /// The car given for the completed-level count ("RateCount" 1, 2, 7: the catalogue's Level car with reward
+  /// 1, 2, 3); without that car or the popup runs `onHideComplete` at once.
   void ShowRewardUnlockCarPopup(Action onHideComplete);
   void ShowRatePopup(Action onHideComplete);
   /// The offer that ends a Special City period, picked by the city's gameplay screen.
@@ -78,6 +94,9 @@ class UIInstance : public engine::Behaviour {
   void CompleteJump();
   void CompleteSpecialCity();
   void ShowLevelOverJump();
+  void ShowReviveRamp();
+  void ShowReviveJump();
+  void ShowLevelFail();
   void ShowWaitSpecialCity();
   engine::Routine OpenMenuScreens(MenuReturn where);
   /// Leaves the level for the menu, which opens on `where`.

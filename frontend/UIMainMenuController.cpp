@@ -1,13 +1,17 @@
 #include "frontend/UIMainMenuController.h"
 
-#include "ads/AdsManager.h"
 #include "core/Constant.h"
-#include "data/progress/UserDataManager.h"
+#include "engine/tween/TransformTweens.h"
+#include "frontend/garage/CoinsForVideo.h"
+#include "frontend/garage/MainMenuInstance.h"
 #include "services/FirebaseEvent.h"
 #include "services/FirebaseManager.h"
 
 namespace Base::Brimwood {
 namespace {
+
+/// Seconds the showroom takes to turn the car back to face the garage camera.
+constexpr float kShowroomTurnBack = 0.5f;
 
 void LogHomeClick(const std::string& button) {
   FirebaseManager::LogEvent(FirebaseEvent::SCREEN_HOME_CLICK_EVENT, {{FirebaseEvent::BUTTON_PARAM, button}});
@@ -29,10 +33,17 @@ void UIMainMenuController::AddButtonsListener() {
 }
 
 void UIMainMenuController::GotoGarage() {
+  if (MainMenuInstance* showroom = MainMenuInstance::instance.get()) {
+    showroom->ChangeCamera(Constant::CarGaraCM);
+    if (showroom->container)
+      engine::DOLocalRotate(*showroom->container, {0, 0, 0}, kShowroomTurnBack).SetUpdate(true);
+    showroom->EnableTurntable(false);
+  }
   LogHomeClick(FirebaseEvent::GARAGE_VALUE);
 }
 
 void UIMainMenuController::GoToPlay() {
+  if (MainMenuInstance* showroom = MainMenuInstance::instance.get()) showroom->ActiveGarage(false);
   LogHomeClick(FirebaseEvent::PLAY_VALUE);
 }
 
@@ -45,13 +56,7 @@ void UIMainMenuController::GoToDailyReward() {
 }
 
 void UIMainMenuController::AddCoin() {
-  Ads::AdsManager::ShowVideoReward(
-      [](Ads::AdEvent event, Ads::AdType) {
-        if (event != Ads::AdEvent::ShowSuccess) return;
-        if (UserDataManager* progress = UserDataManager::Instance())
-          progress->UpdateUserCoin(Constant::ADS_REWARD_COIN);
-      },
-      "CoinPlusBtn", "default");
+  WatchVideoForCoins("CoinPlusBtn");
 }
 
 }  // namespace Base::Brimwood

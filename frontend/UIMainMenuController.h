@@ -1,6 +1,6 @@
-// The home screen's buttons: each press is logged; the plus-coins button pays coins for a watched video.
-// The panels Play, Shop and Daily Reward open are wired by the scene; the garage's camera and turntable
-// come with the showroom.
+// The home screen's buttons: each press is logged; the plus-coins button pays coins for a watched video;
+// Garage turns the showroom to its car view and Play puts the garage environment away. The panels the
+// buttons open are wired by the scene.
 #pragma once
 
 #include <string>

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <numbers>
+#include "scenes/AutopilotBoost.h"
 
+#include "data/progress/UserDataManager.h"
+#include "engine/app/Time.h"
 #include "engine/input/DrivingInput.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
@@ -14,6 +17,7 @@
 #include "engine/vehicle/RouteFollower.h"
 #include "gameplay/rig/CarsManager.h"
 #include "gameplay/rig/CharactersManager.h"
+#include "gameplay/rig/ItemIdentifier.h"
 #include "gameplay/rig/PlayerVehicleEntry.h"
 #include "gameplay/session/GameManager.h"
 
@@ -25,6 +29,8 @@ using namespace Base::Brimwood;
 
 /// Turns toward the car while it is further off the character's heading than this, degrees.
 constexpr float kAimDegrees = 12;
+/// How long a drift holds the handbrake at its start, seconds.
+constexpr float kHandbrakeSeconds = 0.7f;
 /// Gets in this much inside the reach of the get-in button, metres.
 constexpr float kReachMargin = 1;
 
@@ -32,12 +38,19 @@ unsigned Bit(DrivingAction action) {
   return 1u << static_cast<unsigned>(action);
 }
 
+/// The player's current car when it stands in the level, else the first owned one.
 engine::CarController* FirstOwnedCar() {
   const CarsManager* cars = CarsManager::instance.get();
   if (cars == nullptr) return nullptr;
-  for (const auto& car : cars->playableCars)
-    if (car) return car.get();
-  return nullptr;
+  const UserDataManager* progress = UserDataManager::Instance();
+  engine::CarController* first = nullptr;
+  for (const auto& car : cars->playableCars) {
+    if (!car) continue;
+    const auto* identifier = car->GetComponent<ItemIdentifier>();
+    if (progress && identifier && identifier->id == progress->GetCurrentCar()) return car.get();
+    if (first == nullptr) first = car.get();
+  }
+  return first;
 }
 
 }  // namespace
@@ -72,6 +85,11 @@ void LevelAutopilot::ReleaseAll() {
 }
 
 void LevelAutopilot::Choose() {
+  // The city puts the character into the car itself.
+  if (const CharactersManager* characters = CharactersManager::instance.get()) {
+    const engine::PlayerCharacter* chosen = characters->SelectedCharacter();
+    if (chosen && chosen->inVehicle() && chosen->vehicle()) return StartDriving(*chosen->vehicle());
+  }
   // The picker selects the first character when it starts; the get-in key plays it. The press is let
   // go the next frame, once the picker has taken it.
   if ((held_ & Bit(DrivingAction::EnterExit)) != 0) {
@@ -91,17 +109,7 @@ void LevelAutopilot::Walk() {
   engine::PlayerCharacter* walker = characters ? characters->SelectedCharacter() : nullptr;
   engine::CarController* target = FirstOwnedCar();
   if (walker == nullptr || target == nullptr) return;
-  if (walker->inVehicle()) {
-    ReleaseAll();
-    car_ = walker->vehicle();
-    auto& follower = car_->gameObject().AddComponent<engine::RouteFollower>();
-    follower.route = route;
-    follower.braking = braking;
-    follower.boostOnStraights = true;
-    follower_ = follower;
-    phase_ = Phase::Driving;
-    return;
-  }
+  if (walker->inVehicle() && walker->vehicle()) return StartDriving(*walker->vehicle());
   const engine::Vector3 to = target->transform().position() - walker->transform().position();
   const engine::Vector3 flat{to.x, 0, to.z};
   const engine::Vector3 ahead = walker->transform().forward();
@@ -116,10 +124,70 @@ void LevelAutopilot::Walk() {
   Hold(static_cast<int>(DrivingAction::EnterExit), near);
 }
 
+void LevelAutopilot::StartDriving(engine::CarController& car) {
+  ReleaseAll();
+  car_ = car;
+  auto& follower = car.gameObject().AddComponent<engine::RouteFollower>();
+  follower.route = route;
+  follower.braking = braking;
+  follower.boostOnStraights = !boostUntil;
+  follower_ = follower;
+  if (boostUntil) {
+    auto& boost = car.gameObject().AddComponent<AutopilotBoost>();
+    boost.car = car;
+    boost_ = boost;
+  }
+  drifted_.assign(drifts.size(), false);
+  phase_ = Phase::Driving;
+}
+
+void LevelAutopilot::TimeTheBoost() {
+  const engine::CarController* car = car_.get();
+  AutopilotBoost* boost = boost_.get();
+  if (!boostUntil || car == nullptr || boost == nullptr || boost->held) return;
+  const engine::Vector3 to = boostUntil->position() - car->transform().position();
+  const float ahead = engine::Vector3::Dot(to, car->transform().forward());
+  const float seconds = car->nitro / car->tuning().nitroPerSecond;
+  // The car goes faster once boosting: the nitro runs out a little short of speed times seconds.
+  constexpr float kBoostedShare = 1.15f;
+  if (ahead > 0 && ahead < std::abs(car->speed()) / 3.6f * seconds * kBoostedShare) boost->held = true;
+}
+
+bool LevelAutopilot::Drift(engine::RouteFollower& follower) {
+  if (driftLeft_ > 0) {
+    driftLeft_ -= engine::Time::deltaTime();
+    // The handbrake throws the tail out; throttle and full lock then keep it sliding round.
+    Hold(static_cast<int>(DrivingAction::Brake), driftLeft_ > driftSeconds_ - kHandbrakeSeconds);
+    if (driftLeft_ > 0) return true;
+    ReleaseAll();
+    follower.SetEnabled(true);
+    follower.Restart();
+    lastTarget_ = -1;
+    return false;
+  }
+  // A point is reached when the follower moves on from it to the next; the first it heads for (from
+  // wherever the car stands) has not been reached yet.
+  const int reached = lastTarget_;
+  lastTarget_ = follower.targetWaypoint();
+  if (reached < 0 || reached == lastTarget_ || reached >= static_cast<int>(drifts.size()) ||
+      drifted_[static_cast<std::size_t>(reached)] || drifts[static_cast<std::size_t>(reached)] <= 0)
+    return false;
+  drifted_[static_cast<std::size_t>(reached)] = true;
+  driftLeft_ = drifts[static_cast<std::size_t>(reached)];
+  driftSeconds_ = driftLeft_;
+  follower.SetEnabled(false);
+  Hold(static_cast<int>(DrivingAction::Throttle), true);
+  Hold(static_cast<int>(DrivingAction::SteerRight), true);
+  Hold(static_cast<int>(DrivingAction::Brake), true);
+  return true;
+}
+
 void LevelAutopilot::Drive() {
   const GameManager* session = GameManager::Instance.get();
   engine::RouteFollower* follower = follower_.get();
   if (session == nullptr || follower == nullptr) return;
+  if (Drift(*follower)) return;
+  TimeTheBoost();
   // After a fall the session puts the car back at the last save point; drive on from there.
   if (session->IsReSpawn()) {
     waitingForRespawn_ = true;

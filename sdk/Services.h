@@ -1,6 +1,6 @@
 // The stand-ins for the outside services, created together over one recorder and one callback scheduler:
 // analytics, remote configuration, messaging, attribution (with its ad-revenue module), the device, the
-// two ad networks (ironSource, AdMob) and the app store.
+// two ad networks (ironSource, AdMob), the app store and its in-app review.
 // One Services is current at a time (like the engine); it needs a running engine.
 #pragma once
 
@@ -13,10 +13,13 @@
 #include "sdk/ads/MobileAds.h"
 #include "sdk/analytics/Analytics.h"
 #include "sdk/attribution/Attribution.h"
+#include "sdk/consent/ConsentInformation.h"
 #include "sdk/device/Device.h"
 #include "sdk/messaging/Messaging.h"
 #include "sdk/remoteconfig/RemoteConfig.h"
+#include "sdk/review/Review.h"
 #include "sdk/store/Store.h"
+#include "sdk/tracking/TrackingPermission.h"
 
 namespace sdk {
 
@@ -42,6 +45,9 @@ class Services {
   ads::IronSource& ironSource() { return ironSource_; }
   ads::MobileAds& mobileAds() { return mobileAds_; }
   store::Store& store() { return store_; }
+  consent::ConsentInformation& consent() { return consent_; }
+  tracking::TrackingPermission& tracking() { return tracking_; }
+  review::Review& review() { return review_; }
 
   CallRecorder& recorder() { return recorder_; }
   CallbackScheduler& scheduler() { return scheduler_; }
@@ -61,6 +67,9 @@ class Services {
   ads::IronSource ironSource_{context_};
   ads::MobileAds mobileAds_{context_};
   store::Store store_{context_};
+  consent::ConsentInformation consent_{context_};
+  tracking::TrackingPermission tracking_{context_};
+  review::Review review_{context_};
 };
 
 }  // namespace sdk

@@ -27,11 +27,6 @@ float Approach(float seconds, float dt) {
   return seconds > 0 ? 1 - std::exp(-dt / seconds) : 1;
 }
 
-Vector3 VelocityOf(const CarController& car) {
-  const Rigidbody* body = car.GetComponent<Rigidbody>();
-  return body ? body->velocity() : Vector3{};
-}
-
 }  // namespace
 
 ChaseCamera::ChaseCamera() {
@@ -39,9 +34,18 @@ ChaseCamera::ChaseCamera() {
   fieldOfView = baseFieldOfView;
 }
 
-Vector3 ChaseCamera::DesiredHeading(const CarController& car) const {
+Vector3 ChaseCamera::VelocityOf(CarController& car) {
+  if (bodyOf_.get() != &car) {
+    bodyOf_ = car;
+    body_ = car.GetComponent<Rigidbody>();
+  }
+  const Rigidbody* body = body_.get();
+  return body ? body->velocity() : Vector3{};
+}
+
+Vector3 ChaseCamera::DesiredHeading(const CarController& car, Vector3 velocity) const {
   const Vector3 nose = Flat(car.transform().forward());
-  const Vector3 travel = Flat(VelocityOf(car));
+  const Vector3 travel = Flat(velocity);
   // Reversing keeps the camera behind the nose instead of swinging round to the front.
   if (travel.magnitude() > minTravelSpeed && Vector3::Dot(travel, nose) > 0) return travel.normalized();
   if (nose.magnitude() > 0.1f) return nose.normalized();
@@ -63,7 +67,8 @@ void ChaseCamera::UpdatePose(float dt) {
   const bool snap = !placed_ || Vector3::Distance(t.position(), carPosition) > snapDistance;
   const float k = snap ? 1 : Approach(damping, dt);
 
-  const Vector3 wanted = DesiredHeading(*car);
+  const Vector3 velocity = VelocityOf(*car);
+  const Vector3 wanted = DesiredHeading(*car, velocity);
   const Vector3 turned = Vector3::Lerp(heading_, wanted, Approach(headingDamping, dt));
   heading_ = snap || turned.sqrMagnitude() < 1e-4f ? wanted : turned.normalized();
   Vector3 position =
@@ -72,7 +77,7 @@ void ChaseCamera::UpdatePose(float dt) {
   t.SetPosition(position);
   placed_ = true;
 
-  Vector3 lead = VelocityOf(*car) * lookAheadSeconds;
+  Vector3 lead = velocity * lookAheadSeconds;
   if (lead.magnitude() > maxLookAhead) lead = lead.normalized() * maxLookAhead;
   const Vector3 to = carPosition + Vector3::up() * lookHeight + lead - position;
   if (to.sqrMagnitude() > 1e-6f) t.SetRotation(Quaternion::LookRotation(to));

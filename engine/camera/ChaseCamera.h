@@ -9,6 +9,7 @@
 namespace engine {
 
 class CarController;
+class Rigidbody;
 
 /// `follow`, `lookAt` and `bodyOffset` are unused: the car sets the pose. `fieldOfView` is driven
 /// between `baseFieldOfView` and `boostFieldOfView`. The camera stays upright in the world and
@@ -43,9 +44,13 @@ class ChaseCamera final : public VirtualCamera {
   void ResetPlacement() { placed_ = false; }
 
  private:
-  Vector3 DesiredHeading(const CarController& car) const;
+  /// The target's velocity, its body looked up again only when the target changes.
+  Vector3 VelocityOf(CarController& car);
+  Vector3 DesiredHeading(const CarController& car, Vector3 velocity) const;
   float GroundBelow(Vector3 at, const CarController& car) const;
 
+  Ref<CarController> bodyOf_;
+  Ref<Rigidbody> body_;
   bool placed_ = false;
   Vector3 heading_ = Vector3::forward();
 };

@@ -10,10 +10,12 @@
 //   OnDisable  when disabled, deactivated or destroyed while enabled; its routines are stopped first.
 //   OnDestroy  when destroyed, if Awake ran.
 // Callbacks of the same phase run in the order the behaviours were created. An exception thrown by
-// a callback is logged and the loop goes on with the next behaviour.
+// a callback is logged and the loop goes on with the next behaviour. The frame loop calls an update pass
+// only on behaviours whose class overrides it (most components, renderers and colliders, override none).
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -26,6 +28,23 @@ class Collision;
 
 class Behaviour : public Component {
  public:
+  /// The update passes, as bits of a set.
+  enum Pass : unsigned char { kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4, kEveryPass = 7 };
+  /// The passes class T overrides. A class that redeclares none of them names Behaviour's own public
+  /// members; a redeclaration, public or not, anywhere between makes `&T::Update` another member or an
+  /// inaccessible one.
+  template <class T>
+  static constexpr unsigned char PassesOf() {
+    using Own = void (Behaviour::*)();
+    unsigned char passes = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Own>; }) passes |= kFixedUpdatePass;
+    if (!requires { requires std::is_same_v<decltype(&T::Update), Own>; }) passes |= kUpdatePass;
+    if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Own>; }) passes |= kLateUpdatePass;
+    return passes;
+  }
+  /// The passes the frame loop calls on this behaviour.
+  unsigned char passes() const { return passes_; }
+
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   /// Enabled, on an object active in the hierarchy, and its OnEnable has run.
@@ -57,6 +76,8 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+  friend class GameObject;
+  unsigned char passes_ = kEveryPass;  // narrowed by AddComponent<T> to what T overrides
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;

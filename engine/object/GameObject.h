@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,7 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *component;
+  if constexpr (std::is_base_of_v<Behaviour, T>) ref.passes_ = Behaviour::PassesOf<T>();
   AttachComponent(std::move(component));
   return ref;
 }

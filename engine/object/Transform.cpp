@@ -17,11 +17,6 @@ Vector3 Divide(Vector3 v, Vector3 s) {
 
 }  // namespace
 
-Transform* Transform::parent() const {
-  GameObject* p = gameObject().parentObject();
-  return p ? &p->transform() : nullptr;
-}
-
 Vector3 Transform::position() const {
   const Transform* p = parent();
   return p ? p->TransformPoint(localPosition_) : localPosition_;
@@ -30,6 +25,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -40,6 +36,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion world) {
   const Transform* p = parent();
   localRotation_ = p ? (Quaternion::Inverse(p->rotation()) * world).normalized() : world.normalized();
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -94,7 +91,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
-    localScale_ = newParent ? Divide(scale, newParent->lossyScale()) : scale;
+    SetLocalScale(newParent ? Divide(scale, newParent->lossyScale()) : scale);
   }
   world.OnActiveInHierarchyMaybeChanged(go);
 }

@@ -1,7 +1,10 @@
 // Position, rotation and scale of a GameObject, and its place in the hierarchy. World values are
-// derived from the parent chain on every read, so they are never stale.
+// derived from the parent chain on every read, so they are never stale; a change stamp tells systems
+// that keep a world pose of their own (the physics) whether it may have moved since they last looked.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,13 +22,25 @@ class Transform : public Component {
   Transform() = default;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    Touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) {
+    localRotation_ = Quaternion::Euler(e);
+    Touch();
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -53,7 +68,7 @@ class Transform : public Component {
   void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
   void Translate(Vector3 offset, Space relativeTo = Space::Self);
 
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
   /// Re-parents (nullptr: to the root of the object's scene). With `worldPositionStays` the world pose
   /// is kept. Refused (logged) when `parent` is this transform or one of its descendants.
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -69,13 +84,29 @@ class Transform : public Component {
   /// Descendant by a '/'-separated path of names ("Car/Model/shadow"), or nullptr.
   Transform* Find(std::string_view path) const;
 
+  /// Grows whenever the world pose or scale may have changed: this transform or an ancestor moved,
+  /// turned, was scaled or re-parented. Equal values mean nothing on the chain changed in between.
+  std::uint64_t worldStamp() const {
+    std::uint64_t stamp = stamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) stamp = std::max(stamp, p->stamp_);
+    return stamp;
+  }
+
  private:
+  friend class World;
+
+  /// Stamps come from one clock for every transform, so the newest on a chain shows any change on it.
+  void Touch() { stamp_ = ++clock_; }
+
   /// The list that owns this object: its parent's children or its scene's roots.
   std::vector<std::unique_ptr<GameObject>>& siblings() const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  Transform* parent_ = nullptr;  // the parent object's transform, kept by the world with the hierarchy
+  static inline std::uint64_t clock_ = 0;  // main thread only, as the hierarchy is
+  std::uint64_t stamp_ = ++clock_;
 };
 
 }  // namespace engine

@@ -27,10 +27,10 @@ void World::SafeCall(Fn&& fn) {
 }
 
 template <class Fn>
-void World::ForEachLive(Fn&& fn, bool requireStarted) {
+void World::ForEachLive(const std::vector<Ref<Behaviour>>& list, Fn&& fn, bool requireStarted) {
   // By index: behaviours created during the pass are appended and not started yet.
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i].get();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Behaviour* b = list[i].get();
     if (b && b->live_ && (b->started_ || !requireStarted)) SafeCall([&] { fn(*b); });
   }
 }
@@ -58,6 +58,8 @@ GameObject& World::TakeOwnership(std::unique_ptr<GameObject> object, GameObject*
   GameObject& go = *object;
   auto& list = parent ? parent->children_ : scene->roots_;
   go.parent_ = parent;
+  go.transform_->parent_ = parent ? parent->transform_ : nullptr;
+  go.transform_->Touch();
   if (index < 0 || index > static_cast<int>(list.size())) {
     list.push_back(std::move(object));
   } else {
@@ -80,6 +82,8 @@ std::unique_ptr<GameObject> World::ReleaseOwnership(GameObject& object) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   list.erase(it);
   object.parent_ = nullptr;
+  object.transform_->parent_ = nullptr;
+  object.transform_->Touch();
   return owned;
 }
 
@@ -87,6 +91,9 @@ void World::OnComponentAttached(Component& component) {
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
   behaviours_.emplace_back(*b);
+  if (b->passes_ & Behaviour::kFixedUpdatePass) fixedUpdaters_.emplace_back(*b);
+  if (b->passes_ & Behaviour::kUpdatePass) updaters_.emplace_back(*b);
+  if (b->passes_ & Behaviour::kLateUpdatePass) lateUpdaters_.emplace_back(*b);
   if (buildDepth_ > 0) {
     b->constructionPending_ = true;
     awaitingBuild_.emplace_back(*b);
@@ -187,21 +194,23 @@ void World::RunPendingStarts() {
 }
 
 void World::FixedUpdate() {
-  ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+  ForEachLive(fixedUpdaters_, [](Behaviour& b) { b.FixedUpdate(); });
 }
 void World::Update() {
-  ForEachLive([](Behaviour& b) { b.Update(); });
+  ForEachLive(updaters_, [](Behaviour& b) { b.Update(); });
 }
 void World::LateUpdate() {
-  ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+  ForEachLive(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-  ForEachLive([paused](Behaviour& b) { b.OnApplicationPause(paused); }, false);
+  ForEachLive(
+      behaviours_, [paused](Behaviour& b) { b.OnApplicationPause(paused); }, false);
 }
 
 void World::BroadcastApplicationQuit() {
-  ForEachLive([](Behaviour& b) { b.OnApplicationQuit(); }, false);
+  ForEachLive(
+      behaviours_, [](Behaviour& b) { b.OnApplicationQuit(); }, false);
 }
 
 void World::Destroy(Object& object, float delay) {
@@ -320,8 +329,11 @@ void World::EndOfFrame(double scaledTime) {
     }
   }
   scenes_.EndOfFrame();
+  // Only what is buried can leave the lists; most frames bury nothing.
+  if (graveyard_.empty()) return;
   graveyard_.clear();
-  std::erase_if(behaviours_, [](const Ref<Behaviour>& b) { return !b; });
+  for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+    std::erase_if(*list, [](const Ref<Behaviour>& b) { return !b; });
 }
 
 World::Build::Build(World& world, Scene* target) : world_(world), previousTarget_(world.buildTarget_) {

@@ -119,9 +119,9 @@ class World {
   void DestroyGameObject(GameObject& object);
   void DestroyComponent(Component& component);
   void ForEachRoot(const std::function<void(GameObject&)>& fn) const;
-  /// Calls `fn` for every started, active and enabled behaviour (in creation order).
+  /// Calls `fn` for every started, active and enabled behaviour of `list` (in creation order).
   template <class Fn>
-  void ForEachLive(Fn&& fn, bool requireStarted = true);
+  void ForEachLive(const std::vector<Ref<Behaviour>>& list, Fn&& fn, bool requireStarted = true);
   /// Runs a behaviour callback, logging what it throws.
   template <class Fn>
   static void SafeCall(Fn&& fn);
@@ -133,6 +133,10 @@ class World {
   int buildDepth_ = 0;
   std::vector<Ref<Behaviour>> awaitingBuild_;
   std::vector<Ref<Behaviour>> behaviours_;
+  // The behaviours whose class overrides each update pass, in creation order.
+  std::vector<Ref<Behaviour>> fixedUpdaters_;
+  std::vector<Ref<Behaviour>> updaters_;
+  std::vector<Ref<Behaviour>> lateUpdaters_;
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
   struct Timed {

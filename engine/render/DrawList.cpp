@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Frustum.h"
@@ -20,6 +22,19 @@ bool OnLayer(const Camera& camera, const GameObject& object) {
 // The object's world matrix, built down the parent chain (exact under rotated, scaled parents).
 Matrix4x4 ModelMatrix(const Transform& t) {
   Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  const Transform* parent = t.parent();
+  return parent ? ModelMatrix(*parent) * local : local;
+}
+
+// The renderer's world matrix, its spin turned in between its parent's space and its own.
+Matrix4x4 DrawnMatrix(const MeshRenderer& r) {
+  const Transform& t = r.transform();
+  Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+  if (r.spin != 0) {
+    // Wrapped in double, so the angle keeps its precision however long the game runs.
+    const auto angle = static_cast<float>(std::fmod(r.spin * Time::time(), 360.0));
+    local = Matrix4x4::TRS({}, Quaternion::AngleAxis(angle, Vector3::up()), Vector3::one()) * local;
+  }
   const Transform* parent = t.parent();
   return parent ? ModelMatrix(*parent) * local : local;
 }
@@ -66,7 +81,7 @@ void CollectMeshes(DrawList& list, const Camera& camera, const std::vector<const
   const Frustum frustum(list.projection * list.view);
   for (MeshRenderer* r : MeshRenderer::Live().items()) {
     if (!r->mesh || r->mesh->indices().empty() || !OnLayer(camera, r->gameObject())) continue;
-    Matrix4x4 model = ModelMatrix(r->transform());
+    Matrix4x4 model = DrawnMatrix(*r);
     const Bounds world = model.MultiplyBounds(r->mesh->bounds());
     if (!frustum.Intersects(world)) continue;
     const Material& m = *r->sharedMaterial();

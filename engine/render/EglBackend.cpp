@@ -2,8 +2,13 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -25,6 +30,23 @@ void* LoadGl(const char* name) {
   return reinterpret_cast<void*>(eglGetProcAddress(name));
 }
 
+// Mesa's driver (and LLVM beneath it) keeps a few allocations reachable only from its own globals and
+// frees none of them when eglTerminate unloads it. Once it is unmapped LeakSanitizer reports them, with
+// no module left to name, so no suppression can match them. The loaded drivers stay until the process
+// ends instead: their globals stay visible and the leak check still sees every allocation of ours.
+void KeepDriversLoaded() {
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* found) {
+        const std::string_view name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+        if (name.ends_with("_dri.so")) static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+        return 0;
+      },
+      &drivers);
+  // After the walk: dlopen takes the loader's lock, which the walk holds.
+  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 std::unique_ptr<EglBackend> EglBackend::Create(int width, int height, std::string& error) {
@@ -37,6 +59,7 @@ std::unique_ptr<EglBackend> EglBackend::Create(int width, int height, std::strin
     error = "the surfaceless EGL display did not initialise";
     return nullptr;
   }
+  KeepDriversLoaded();
   auto fail = [&](const char* why) {
     error = why;
     if (liveBackends == 0) eglTerminate(display);

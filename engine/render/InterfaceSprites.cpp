@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <numbers>
+#include <system_error>
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/render/Png.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Sprites.h"
 
 namespace engine {
@@ -146,6 +150,31 @@ InterfaceSprites::InterfaceSprites() {
                       Cover(RoundedBox(30, 42, 34, 52, 1), Hex(0x3a2f12))}),
                nullptr};
   });
+  RegisterArt();
+}
+
+void InterfaceSprites::RegisterArt() {
+  namespace fs = std::filesystem;
+  const fs::path folder = Resources::AssetsRoot() / "ui" / "art";
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const fs::path file = it->path();
+    if (file.extension() != ".png") continue;
+    const std::optional<Vector2> size = PngSize(file);
+    if (!size) continue;
+    fs::path relative = file.lexically_relative(folder);
+    relative.replace_extension();
+    const std::string name = "art/" + relative.generic_string();
+    ui::Sprites::Register(name, {*size, {0, 0, 0, 0}});
+    sprites_.emplace(
+        name,
+        Sprite{[file] {
+                 std::optional<Image> image = ReadPng(file);
+                 return Art{image ? std::make_shared<const Texture>(std::move(*image)) : nullptr, nullptr};
+               },
+               std::nullopt});
+  }
 }
 
 const InterfaceSprites::Art* InterfaceSprites::Find(std::string_view name) {

@@ -1,6 +1,8 @@
-// The interface's sprites, painted by code: the rounded 9-slice panel and button, and the coin, star and
-// padlock icons. Each is registered with ui::Sprites at once, so widgets can slice and fit it, and painted
-// the first time it is drawn, so runs that draw no pixels never paint it.
+// The interface's sprites: painted by code (the rounded 9-slice panel and button, and the coin, star and
+// padlock icons), and the generated art of assets/ui/art, "art/<path without .png>" ("art/cars/car_0").
+// Each is registered with ui::Sprites at once (a picture by its size, read from the file's header), so
+// widgets can slice and fit it, and painted or read the first time it is drawn, so runs that draw no
+// pixels never paint or read it.
 #pragma once
 
 #include <functional>
@@ -34,6 +36,8 @@ class InterfaceSprites {
     std::function<Art()> paint;
     std::optional<Art> art;
   };
+  void RegisterArt();
+
   std::map<std::string, Sprite, std::less<>> sprites_;
 };
 

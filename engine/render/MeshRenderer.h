@@ -17,6 +17,9 @@ class MeshRenderer final : public Behaviour {
   MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material);
 
   std::shared_ptr<const Mesh> mesh;
+  /// Degrees per second of game time the drawing turns about its parent's up axis, as if the parent
+  /// spun: applied only when drawn, so a cosmetic spin costs the frame loop and the physics nothing.
+  float spin = 0;
 
   /// The material as shared with other renderers (a default white one when none was given).
   const std::shared_ptr<Material>& sharedMaterial() const { return material_; }

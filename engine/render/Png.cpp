@@ -42,4 +42,13 @@ std::optional<Image> ReadPng(const std::filesystem::path& path) {
   return image;
 }
 
+std::optional<Vector2> PngSize(const std::filesystem::path& path) {
+  int width = 0, height = 0, channels = 0;
+  if (stbi_info(path.c_str(), &width, &height, &channels) == 0) {
+    Debug::LogError("Could not read the image " + path.string() + ": " + stbi_failure_reason());
+    return std::nullopt;
+  }
+  return Vector2(static_cast<float>(width), static_cast<float>(height));
+}
+
 }  // namespace engine

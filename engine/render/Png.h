@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -13,5 +14,7 @@ namespace engine {
 bool WritePng(const Image& image, const std::filesystem::path& path);
 /// The picture in `path` as RGBA8, or nullopt (logged) when it is missing or not a readable image.
 std::optional<Image> ReadPng(const std::filesystem::path& path);
+/// The picture's width and height in pixels from its header alone, or nullopt (logged) when unreadable.
+std::optional<Vector2> PngSize(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -4,16 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/app/Time.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
-namespace {
-std::int64_t Ticks(float seconds) {
-  return std::max<std::int64_t>(0, TimeState::ToTicks(seconds));
-}
-}  // namespace
-
 Sequence::Sequence() : Tween(0, Ease::Linear) {}
 
 void Sequence::Append(std::shared_ptr<Tween> tween) {

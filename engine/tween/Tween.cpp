@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::int64_t kForever = std::numeric_limits<std::int64_t>::max();
 
-std::int64_t Ticks(float seconds) {
-  return std::max<std::int64_t>(0, TimeState::ToTicks(seconds));
-}
-
 void SafeCall(const std::function<void()>& fn) {
   try {
     fn();
@@ -130,6 +126,10 @@ bool Tween::Check() {
   if (!TargetLost()) return true;
   Kill();
   return false;
+}
+
+std::int64_t Tween::Ticks(float seconds) {
+  return std::max<std::int64_t>(0, TimeState::ToTicks(seconds));
 }
 
 std::int64_t Tween::TotalTicks() const {

@@ -72,6 +72,9 @@ class Tween {
  protected:
   explicit Tween(float durationSeconds, Ease ease = Ease::OutQuad);
 
+  /// A duration or a delay in ticks; a negative one is none.
+  static std::int64_t Ticks(float seconds);
+
   /// Reads the start value; called once, right after OnStart.
   virtual void Begin() {}
   /// Shows the point `ticks` into loop `loop`, in [0, durationTicks()]; the backward loops of a yoyo

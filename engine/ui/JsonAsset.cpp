@@ -13,9 +13,10 @@ std::optional<nlohmann::json> JsonAsset::Read(std::string_view relative, std::st
     Debug::LogError(std::string(who) + ": " + std::string(relative) + ": cannot be read");
     return std::nullopt;
   }
+  // Every parser error, not only parse_error: a number beyond a double is an out_of_range.
   try {
     return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     Debug::LogError(std::string(who) + ": " + std::string(relative) + ": malformed JSON: " + e.what());
     return std::nullopt;
   }

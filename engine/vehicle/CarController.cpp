@@ -204,15 +204,28 @@ void CarController::FixedUpdate() {
     rig_ = std::make_unique<vehicle::VehicleRig>(*world, *chassis, wheels, wheelRadius, rb->centerOfMass(),
                                                  tuning_);
   }
-  // A parked car still has to react to its inputs; the body layer may re-enable sleeping on rebuilds.
-  if (chassis->getActivationState() != DISABLE_DEACTIVATION)
-    chassis->forceActivationState(DISABLE_DEACTIVATION);
+  // A driven car stays awake, whatever its speed. One nobody drives may sleep once at rest, and then
+  // casts no wheel rays until it is hit, moved or driven again.
+  if (hasDriver()) {
+    if (chassis->getActivationState() != DISABLE_DEACTIVATION) {
+      chassis->activate(true);
+      chassis->forceActivationState(DISABLE_DEACTIVATION);
+    }
+  } else if (chassis->getActivationState() == DISABLE_DEACTIVATION) {
+    chassis->forceActivationState(ACTIVE_TAG);
+    chassis->setDeactivationTime(0);
+  }
   if (spin_.size() != wheels.size()) ResetMotionState();
   const float dt = Time::fixedDeltaTime();
   ReadInputs();
   TrackAirtime(dt);
-  Drive(dt);
+  if (chassis->isActive()) Drive(dt);  // asleep, it has nothing to drive and its wheels stay as they rest
   CheckFlipped(dt);
+}
+
+// Brakes alone do not count: a parked car's brakes are on, and a braked car at rest may sleep.
+bool CarController::hasDriver() const {
+  return usePlayerInput || throttle != 0 || steer != 0 || boost;
 }
 
 void CarController::ReadInputs() {
@@ -330,7 +343,7 @@ void CarController::CheckFlipped(float dt) {
 }
 
 void CarController::LateUpdate() {
-  if (!rig_) return;
+  if (!rig_ || !rig_->chassis().isActive()) return;  // asleep: the wheels are where the last frame put them
   for (int i = 0; i < wheelCount() && i < static_cast<int>(pivots_.size()); ++i) {
     Transform* pivot = pivots_[static_cast<std::size_t>(i)].get();
     if (!pivot) continue;

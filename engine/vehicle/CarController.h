@@ -82,6 +82,9 @@ class CarController final : public Behaviour {
   float steerLock() const;
   /// Boost is in effect this step (asked for, allowed, nitro left).
   bool isBoosting() const { return boosting_; }
+  /// Someone drives it: it takes the player's input, or has throttle, steering or boost set. A car nobody
+  /// drives may fall asleep at rest, like any body, and wakes when touched, moved or driven.
+  bool hasDriver() const;
 
   /// 0..100, used while boosting.
   float nitro = 100;

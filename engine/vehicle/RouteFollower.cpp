@@ -83,44 +83,60 @@ void RouteFollower::Advance(const Route& path, const CarController& driven) {
   }
 }
 
-float RouteFollower::CornerSpeed(const Route& path, int waypoint, float maxspeed) const {
-  const int n = path.waypointCount();
-  if (!path.looped && waypoint == 0) return maxspeed;
-  if (!path.looped && waypoint == n - 1) return 0;  // arrive slowly enough to stop there
-  const Vector3 here = path.WaypointPosition(waypoint);
-  const Vector3 in = Flat(here - path.WaypointPosition((waypoint + n - 1) % n));
-  const Vector3 out = Flat(path.WaypointPosition(path.NextWaypoint(waypoint)) - here);
-  if (in.sqrMagnitude() < 1e-6f || out.sqrMagnitude() < 1e-6f) return maxspeed;
-  // Ramps do not count: corners are measured in the ground plane.
-  const float cosine = Vector3::Dot(in.normalized(), out.normalized());
-  const float angle = std::acos(std::clamp(cosine, -1.0f, 1.0f)) * kDegrees;
-  const float share = std::clamp((angle - gentleCornerAngle) / (90 - gentleCornerAngle), 0.0f, 1.0f);
+const std::vector<RouteFollower::Corner>& RouteFollower::Corners(const Route& path) {
+  const Transform& holder = path.transform();
+  const int n = holder.childCount();
+  std::uint64_t stamp = 0;
+  for (int i = 0; i < n; ++i) stamp = std::max(stamp, holder.GetChild(i).worldStamp());
+  if (&path == cornersRoute_ && stamp == cornersStamp_ && corners_.size() == static_cast<std::size_t>(n))
+    return corners_;
+  corners_.clear();
+  for (int i = 0; i < n; ++i) {
+    const Vector3 here = path.WaypointPosition(i);
+    const Vector3 next = path.WaypointPosition(path.NextWaypoint(i));
+    Corner corner{here, -1, !path.looped && i > 0 && i == n - 1, Vector3::Distance(here, next)};
+    // Ramps do not count: corners are measured in the ground plane. An open route starts straight.
+    const Vector3 in = Flat(here - path.WaypointPosition((i + n - 1) % n));
+    const Vector3 out = Flat(next - here);
+    if ((path.looped || i > 0) && in.sqrMagnitude() >= 1e-6f && out.sqrMagnitude() >= 1e-6f) {
+      const float cosine = Vector3::Dot(in.normalized(), out.normalized());
+      corner.turn = std::acos(std::clamp(cosine, -1.0f, 1.0f)) * kDegrees;
+    }
+    corners_.push_back(corner);
+  }
+  cornersRoute_ = &path;
+  cornersStamp_ = stamp;
+  return corners_;
+}
+
+float RouteFollower::CornerSpeed(const Corner& corner, float maxspeed) const {
+  if (corner.stop) return 0;
+  if (corner.turn < 0) return maxspeed;
+  const float share = std::clamp((corner.turn - gentleCornerAngle) / (90 - gentleCornerAngle), 0.0f, 1.0f);
   return maxspeed + (sharpCornerSpeed / kKmhPerMs - maxspeed) * share;
 }
 
-float RouteFollower::WaypointSpeed(const Route& path, int waypoint, float maxspeed) const {
-  const float corner = CornerSpeed(path, waypoint, maxspeed);
-  const float limit = path.SpeedLimit(waypoint) / kKmhPerMs;
-  return limit > 0 ? std::min(corner, limit) : corner;
-}
-
-float RouteFollower::AllowedSpeed(const Route& path, const CarController& driven) const {
+float RouteFollower::AllowedSpeed(const Route& path, const CarController& driven) {
   const int n = path.waypointCount();
   const float fastest = driven.maxspeed() * driven.tuning().boostSpeedFactor / kKmhPerMs;
+  const std::vector<Corner>& corners = Corners(path);
   float allowed = fastest;
   // A waypoint's limit holds on to the next one, like a road sign.
   const int previous = target_ > 0 ? target_ - 1 : (path.looped ? n - 1 : 0);
   if (const float sign = path.SpeedLimit(previous) / kKmhPerMs; sign > 0 && previous != target_)
     allowed = std::min(allowed, sign);
-  float distance = Vector3::Distance(driven.transform().position(), path.WaypointPosition(target_));
+  float distance = Vector3::Distance(driven.transform().position(), corners[target_].position);
   int k = target_;
   // One lap at most; past the distance needed to brake from top speed no corner can bind.
   for (int steps = 0; steps < n && 2 * braking * distance < fastest * fastest; ++steps) {
-    const float corner = WaypointSpeed(path, k, fastest);
+    // The corner's speed, or the waypoint's own limit when that is lower.
+    const float limit = path.SpeedLimit(k) / kKmhPerMs;
+    const float turn = CornerSpeed(corners[k], fastest);
+    const float corner = limit > 0 ? std::min(turn, limit) : turn;
     allowed = std::min(allowed, std::sqrt(corner * corner + 2 * braking * distance));
     const int next = path.NextWaypoint(k);
     if (next == k) break;
-    distance += Vector3::Distance(path.WaypointPosition(k), path.WaypointPosition(next));
+    distance += corners[k].leg;
     k = next;
   }
   return allowed;

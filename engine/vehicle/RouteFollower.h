@@ -3,6 +3,10 @@
 // air it only levels the body for the landing.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
@@ -48,19 +52,34 @@ class RouteFollower final : public Behaviour {
   void FixedUpdate() override;
 
  private:
+  /// What the speed plan needs of a waypoint, worked out once per shape of the route.
+  struct Corner {
+    Vector3 position;
+    /// The turn there in the ground plane, degrees; negative where there is none to slow for.
+    float turn;
+    /// The end of an open route, arrived at slowly enough to stop.
+    bool stop;
+    /// To the next waypoint, metres.
+    float leg;
+  };
+
   void TakeControl(CarController& driven);
+  /// The route's corners, kept until a waypoint moves or the route changes.
+  const std::vector<Corner>& Corners(const Route& path);
   void Advance(const Route& path, const CarController& driven);
   /// The highest speed (m/s) now from which every corner ahead can still be taken.
-  float AllowedSpeed(const Route& path, const CarController& driven) const;
-  float CornerSpeed(const Route& path, int waypoint, float maxspeed) const;
-  /// The corner's speed, or the waypoint's own limit when that is lower.
-  float WaypointSpeed(const Route& path, int waypoint, float maxspeed) const;
+  float AllowedSpeed(const Route& path, const CarController& driven);
+  /// The fastest (m/s) through `corner`, its waypoint's own limit aside.
+  float CornerSpeed(const Corner& corner, float maxspeed) const;
 
   int target_ = 0;
   bool started_ = false;
   bool finished_ = false;
   Ref<CarController> controlled_;
   bool hadPlayerInput_ = false;
+  std::vector<Corner> corners_;
+  const Route* cornersRoute_ = nullptr;
+  std::uint64_t cornersStamp_ = 0;
 };
 
 }  // namespace engine

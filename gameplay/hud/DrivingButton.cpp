@@ -7,7 +7,8 @@
 namespace Base::Brimwood {
 
 void DrivingButton::Update() {
-  const auto* button = GetComponent<engine::ui::Selectable>();
+  if (!button_) button_ = GetComponent<engine::ui::Selectable>();
+  const engine::ui::Selectable* button = button_.get();
   Hold(button != nullptr && button->state() == engine::ui::Selectable::State::Pressed);
 }
 

@@ -4,6 +4,11 @@
 
 #include "engine/input/DrivingInput.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace engine::ui {
+class Selectable;
+}
 
 namespace Base::Brimwood {
 
@@ -19,6 +24,8 @@ class DrivingButton : public engine::Behaviour {
  private:
   void Hold(bool held);
 
+  /// Looked up again only while there is none, so a replaced button is found.
+  engine::Ref<engine::ui::Selectable> button_;
   bool held_ = false;
 };
 

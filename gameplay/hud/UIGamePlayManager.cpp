@@ -1,6 +1,7 @@
 #include "gameplay/hud/UIGamePlayManager.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/GameStateManager.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ColorUtility.h"
-#include "engine/ui/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicle/CarController.h"
@@ -119,8 +119,9 @@ void UIGamePlayManager::AssignCamera() {
 void UIGamePlayManager::GetCarValues() {
   const engine::CarController* car = engine::PlayerVehicles::current();
   if (car == nullptr || !carSpeedTxt) return;
-  // The package's speed is a magnitude; the engine's is signed along the heading.
-  carSpeedTxt->SetText(engine::ui::Format::Number(std::abs(car->speed()), "0"));
+  // The package's speed is a magnitude; the engine's is signed along the heading. Whole km/h, as the "0"
+  // pattern writes them, without the pattern's cost every frame; the label is only touched when it changes.
+  carSpeedTxt->SetText(std::to_string(std::llround(std::abs(car->speed()))));
 }
 
 void UIGamePlayManager::GetNosValues() {

@@ -100,14 +100,29 @@ void RampGameManager::UpdateSubMissionsProgress(SubMissionGameData::ESubMissionT
   if (UIRampGamePlayManager* screen = UIRampGamePlayManager::Current()) screen->ShowEvent(missionType, value);
 }
 
-bool RampGameManager::IsSubMissionMet(const SubMissionGameData& mission) const {
-  const float value = subMissionsProgressController
-                          ? subMissionsProgressController->GetCurrentProgress(mission.missionType)
-                          : 0;
+bool RampGameManager::SubMissionMet(const SubMissionGameData& mission, float value) {
   if (value <= 0) return false;
-  // A race time is a limit: lower is better.
   return mission.missionType == SubMissionGameData::ESubMissionType::RaceTime ? value <= mission.missionValue
                                                                               : value >= mission.missionValue;
+}
+
+bool RampGameManager::IsSubMissionMet(const SubMissionGameData& mission) const {
+  return SubMissionMet(mission, subMissionsProgressController
+                                    ? subMissionsProgressController->GetCurrentProgress(mission.missionType)
+                                    : 0);
+}
+
+std::int32_t RampGameManager::MainMissionStars(const MainMissionGameData& mission, float progress) {
+  const std::vector<float>& thresholds = mission.missionValue;
+  const auto first =
+      std::find_if(thresholds.begin(), thresholds.end(), [&](float t) { return progress <= t; });
+  if (first == thresholds.end()) return 0;
+  return std::max(0, 3 - static_cast<std::int32_t>(first - thresholds.begin()));
+}
+
+std::int32_t RampGameManager::OnTrackMainMissionStars() const {
+  if (!currentLevelData || !mainMissionProgressController) return 0;
+  return MainMissionStars(currentLevelData->mainMission, mainMissionProgressController->GetCurrentProgress());
 }
 
 void RampGameManager::CalculateReward() {
@@ -116,12 +131,8 @@ void RampGameManager::CalculateReward() {
     return;
   }
   if (mainMissionProgressController) {
-    const float progress = mainMissionProgressController->GetCurrentProgress();
-    const std::vector<float>& thresholds = currentLevelData->mainMission.missionValue;
-    const auto first =
-        std::find_if(thresholds.begin(), thresholds.end(), [&](float t) { return progress <= t; });
-    if (first != thresholds.end())
-      starMainMission += std::max(0, 3 - static_cast<std::int32_t>(first - thresholds.begin()));
+    starMainMission +=
+        MainMissionStars(currentLevelData->mainMission, mainMissionProgressController->GetCurrentProgress());
   } else {
     engine::Debug::LogError("[RampGameManager] no main mission progress registered: no main mission stars");
   }

@@ -63,6 +63,14 @@ class RampGameManager : public GameManager {
   /// The level being played (the season's current level, or the global one for the plain list).
   const LevelData* GetLevelData() const;
 
+  /// The main-mission stars `progress` earns against the mission's thresholds: 3 within the first, one
+  /// fewer for each later one, none past the last.
+  static std::int32_t MainMissionStars(const MainMissionGameData& mission, float progress);
+  /// Whether a sub mission's accumulated `value` meets its target (a race time is a limit: lower is better).
+  static bool SubMissionMet(const SubMissionGameData& mission, float value);
+  /// The main-mission stars the run is on track for now, by the same rule; the stored result is untouched.
+  std::int32_t OnTrackMainMissionStars() const;
+
   /// The season being played and its current level (the plain list: season 0 and the global level).
   std::int32_t Season() const;
   std::int32_t Level() const;

@@ -103,9 +103,8 @@ class GameManager : public engine::Behaviour {
   /// Whether the events named after the level ("level_died__0_3") are sent too: season 0, levels 0 to 9.
   virtual bool IsEarlyLevel() const;
 
- protected:
   /// Logs `allEvent` with the level label and, for an early level, `levelEvent` + "_" + the label with
-  /// `extra` after the car and character names.
+  /// `extra` after the car and character names (the session's own events and the revive offer's failure).
   void LogLevelEvent(std::string_view allEvent, std::string_view levelEvent,
                      const std::pair<std::string, FirebaseManager::Value>& extra) const;
 

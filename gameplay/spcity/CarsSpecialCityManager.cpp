@@ -3,6 +3,9 @@
 #include "data/progress/UserDataManager.h"
 #include "engine/app/Random.h"
 #include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "gameplay/missions/DriftMissionSender.h"
+#include "gameplay/missions/OnAirMissionSender.h"
 
 namespace Base::Brimwood {
 
@@ -21,8 +24,13 @@ void CarsSpecialCityManager::SpawnCars() {
   carSpawnPosition =
       carSlots[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(carSlots.size())))];
   currentCar = CreateCar(id, *carSpawnPosition);
+  if (!currentCar) return;
   // Playable, so the player can get back in after getting out.
-  if (currentCar) playableCars.push_back(currentCar);
+  playableCars.push_back(currentCar);
+  // The city pays for drifting and flying: the car reports both.
+  engine::GameObject& car = currentCar->gameObject();
+  if (car.GetComponent<DriftMissionSender>() == nullptr) car.AddComponent<DriftMissionSender>();
+  if (car.GetComponent<OnAirMissionSender>() == nullptr) car.AddComponent<OnAirMissionSender>();
 }
 
 }  // namespace Base::Brimwood

@@ -21,7 +21,8 @@ class CarsSpecialCityManager : public CarsManager {
   engine::CarController* CurrentCar() const { return currentCar.get(); }
   engine::Transform* CarSpawnPosition() const { return carSpawnPosition.get(); }
 
-  /// The player's current car at a random slot; it is the only playable car.
+  /// The player's current car at a random slot, reporting its drifts and air time; it is the only
+  /// playable car.
   void SpawnCars() override;
 };
 

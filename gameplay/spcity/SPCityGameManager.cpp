@@ -113,6 +113,7 @@ std::int32_t SPCityGameManager::RewardFor(SubMissionGameData::ESubMissionType ty
 void SPCityGameManager::HideEvent(SubMissionGameData::ESubMissionType type, float value) {
   const std::int32_t coins = RewardFor(type, value);
   if (coins <= 0) return;
+  (type == SubMissionGameData::ESubMissionType::Drift ? driftCoins : airCoins) += coins;
   if (UISPCityGamePlayManager* screen = UISPCityGamePlayManager::Current()) screen->EventMoneyVfx(type);
   if (UserDataManager* progress = UserDataManager::Instance()) progress->UpdateUserCoin(coins);
 }

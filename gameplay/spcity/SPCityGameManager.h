@@ -20,6 +20,9 @@ class SPCityGameManager : public GameManager {
   float counterTime = 0;
   /// The period timer runs; the reward offers stop it while they are open.
   bool isCountDown = true;
+  /// Coins paid for drifting and for air time since the session began.
+  std::int32_t driftCoins = 0;
+  std::int32_t airCoins = 0;
 
   /// The live controller when it is a Special City session, else nullptr.
   static SPCityGameManager* Current();

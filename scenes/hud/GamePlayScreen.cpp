@@ -17,19 +17,24 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBind.h"
 #include "engine/ui/UiLayout.h"
+#include "frontend/UIInstance.h"
 #include "gameplay/camera/BrainCameraController.h"
 #include "gameplay/camera/GetTargetCamera.h"
 #include "gameplay/camera/VirtualCameraController.h"
 #include "gameplay/hud/DrivingButton.h"
-#include "gameplay/hud/RespawnCounter.h"
 #include "gameplay/hud/TouchControls.h"
 #include "gameplay/hud/UIGamePlayManager.h"
+#include "gameplay/jump/UIJumpGamePlayManager.h"
+#include "gameplay/missions/EventAirTimeSPCity.h"
+#include "gameplay/missions/EventDriftMeterSPCity.h"
 #include "gameplay/missions/EventsShowerController.h"
 #include "gameplay/missions/MissionPointProgressController.h"
 #include "gameplay/missions/MissionTimeProgressController.h"
 #include "gameplay/ramp/UIRampGamePlayManager.h"
 #include "gameplay/rig/PlayerVehicleEntry.h"
 #include "gameplay/session/GameManager.h"
+#include "gameplay/spcity/SpawnIconMoneyController.h"
+#include "gameplay/spcity/UISPCityGamePlayManager.h"
 
 namespace scenes::GamePlayScreen {
 namespace {
@@ -114,10 +119,31 @@ Screen& BuildScreen(engine::GameObject*& root) {
     UiBind::Find<engine::GameObject>(ui, button.path).AddComponent<DrivingButton>().action = button.action;
   for (const char* group : kTouchGroups)
     UiBind::Find<engine::GameObject>(ui, group).AddComponent<TouchControls>();
-  root->AddComponent<RespawnCounter>().countText = UiBind::Find<engine::ui::Text>(ui, "Respawns/Count");
   root->AddComponent<PlayerVehicleEntry>();
   BuildCameras(screen);
   return screen;
+}
+
+/// The mode's own layout `name` over the base screen.
+const engine::GameObject& Overlay(const char* name, engine::GameObject& root) {
+  engine::GameObject* overlay = engine::ui::UiLayout::Load(name, &root.transform());
+  if (overlay == nullptr)
+    throw std::runtime_error(std::string(name) + ": the screen's layout could not be built");
+  return *overlay;
+}
+
+/// A Special City event widget of `Widget` on its layout.
+template <class Widget>
+engine::Prefab CityEventTemplate(const char* name) {
+  return {name, [](engine::Transform* parent) -> engine::GameObject& {
+            engine::GameObject* root = engine::ui::UiLayout::Load("EventSPCity", parent);
+            if (root == nullptr)
+              throw std::runtime_error("EventSPCity: the widget's layout could not be built");
+            Widget& widget = root->AddComponent<Widget>();
+            widget.contentTxt = UiBind::Find<engine::ui::Text>(*root, "Label");
+            widget.rewardMoneyTxt = UiBind::Find<engine::ui::Text>(*root, "Money/Reward");
+            return *root;
+          }};
 }
 
 }  // namespace
@@ -147,6 +173,50 @@ UIRampGamePlayManager& BuildRamp() {
   screen.wrongWayAlertContainer = UiBind::Find<engine::GameObject>(ui, "WrongWay");
   screen.wrongWayText = UiBind::Find<engine::ui::Text>(ui, "WrongWay/Text");
   screen.warningIcon = UiBind::Find<engine::ui::Image>(ui, "WrongWay/Icon");
+  return screen;
+}
+
+UIJumpGamePlayManager& BuildJump() {
+  engine::World::Build build(engine::World::Current());
+  engine::GameObject* root = nullptr;
+  UIJumpGamePlayManager& screen = BuildScreen<UIJumpGamePlayManager>(root);
+  const engine::GameObject& ui = Overlay("GamePlayJump", *root);
+  screen.counterTimerTxt = UiBind::Find<engine::ui::Text>(ui, "Countdown/Text");
+  screen.distanceTxt = UiBind::Find<engine::ui::Text>(ui, "Distance/Text");
+  screen.timeOnAirTxt = UiBind::Find<engine::ui::Text>(ui, "AirTime/Text");
+  screen.notBadImg = UiBind::Find<engine::ui::Image>(ui, "Results/NotBad");
+  screen.greatImg = UiBind::Find<engine::ui::Image>(ui, "Results/Great");
+  screen.excellentImg = UiBind::Find<engine::ui::Image>(ui, "Results/Excellent");
+  screen.failImg = UiBind::Find<engine::ui::Image>(ui, "Results/Fail");
+  return screen;
+}
+
+UISPCityGamePlayManager& BuildSPCity() {
+  engine::World::Build build(engine::World::Current());
+  engine::GameObject* root = nullptr;
+  UISPCityGamePlayManager& screen = BuildScreen<UISPCityGamePlayManager>(root);
+  // The city puts a car that left it back at its slot for free: there is no respawn to count.
+  UiBind::Find<engine::GameObject>(*root, "Respawns").SetActive(false);
+  const engine::GameObject& ui = Overlay("GamePlaySPCity", *root);
+  screen.moneyUITransform = UiBind::Find<engine::ui::RectTransform>(ui, "Coins/Icon");
+  screen.iconMoneyTemplate = {"CoinIcon", [](engine::Transform* parent) -> engine::GameObject& {
+                                engine::GameObject* icon = engine::ui::UiLayout::Load("CoinIcon", parent);
+                                if (icon == nullptr)
+                                  throw std::runtime_error("CoinIcon: the layout could not be built");
+                                return *icon;
+                              }};
+  auto& events = UiBind::Find<engine::GameObject>(ui, "Events").AddComponent<EventsShowerController>();
+  events.container = UiBind::Find<engine::ui::RectTransform>(ui, "Events");
+  events.eventDriftMeterTemplate = CityEventTemplate<EventDriftMeterSPCity>("EventDriftMeterSPCity");
+  events.eventAirTimeTemplate = CityEventTemplate<EventAirTimeSPCity>("EventAirTimeSPCity");
+  screen.eventsShowerController = events;
+  // The coins a special coin's reward sends flying start from the screen's middle.
+  root->AddComponent<SpawnIconMoneyController>().iconAmount = UISPCityGamePlayManager::kEventIcons;
+  if (const UIInstance* registry = UIInstance::instance.get()) {
+    screen.uiRemoveAds = registry->UIRemoveAds;
+    screen.uiX2Coins = registry->UIX2Coins;
+    screen.uiX3Coins = registry->UIX3Coins;
+  }
   return screen;
 }
 

@@ -17,11 +17,19 @@
 #include "gameplay/camera/DeactiveCameraController.h"
 #include "gameplay/camera/GetTargetCamera.h"
 #include "gameplay/camera/VirtualCameraController.h"
+#include "gameplay/jump/LevelJumpManager.h"
+#include "gameplay/jump/PlayerCarLayers.h"
+#include "gameplay/jump/TriggerEndController.h"
+#include "gameplay/jump/TriggerStartController.h"
+#include "gameplay/level/CityGroundController.h"
 #include "gameplay/level/OutLevelController.h"
 #include "gameplay/level/PreviewMapController.h"
+#include "gameplay/level/TerrainGroundController.h"
 #include "gameplay/ramp/LevelRampManager.h"
 #include "gameplay/rig/CarsManager.h"
 #include "gameplay/rig/CharactersManager.h"
+#include "gameplay/spcity/CarsSpecialCityManager.h"
+#include "gameplay/spcity/CharacterSpecialCityManager.h"
 #include "scenes/levels/GateBuilder.h"
 #include "scenes/levels/LevelLayers.h"
 #include "scenes/levels/LevelLighting.h"
@@ -131,7 +139,7 @@ engine::Ref<engine::Route> Route(const std::vector<RoutePoint>& points, Transfor
 
 /// The camera of the character choice: where the level file puts it, following the chosen character
 /// once the picker points it at one.
-void CharacterCamera(const LevelPose& pose, GameObject& root, Base::Brimwood::LevelRampManager& level) {
+void CharacterCamera(const LevelPose& pose, GameObject& root, Base::Brimwood::LevelManager& level) {
   GameObject& camera = engine::CreateGameObject("CharacterCamera", &root.transform());
   Place(camera, pose);
   camera.SetActive(false);
@@ -176,37 +184,90 @@ void Cameras(const std::vector<LevelCamera>& cameras, GameObject& root) {
   }
 }
 
+/// A trigger box of the level.
+GameObject& TriggerVolume(const char* name, const LevelVolume& volume, Transform& parent) {
+  GameObject& object = engine::CreateGameObject(name, &parent);
+  OnTriggerLayer(object);
+  Place(object, {volume.center, volume.yaw});
+  auto& box = object.AddComponent<engine::BoxCollider>();
+  box.SetTrigger(true);
+  box.SetSize(volume.size);
+  return object;
+}
+
 void OutOfLevel(const std::vector<LevelVolume>& volumes, Transform& parent) {
   GameObject& group = Group("OutOfLevel", &parent);
-  for (const LevelVolume& volume : volumes) {
-    GameObject& object = engine::CreateGameObject("OutLevel", &group.transform());
-    OnTriggerLayer(object);
-    Place(object, {volume.center, volume.yaw});
-    auto& box = object.AddComponent<engine::BoxCollider>();
-    box.SetTrigger(true);
-    box.SetSize(volume.size);
-    object.AddComponent<Base::Brimwood::OutLevelController>();
+  for (const LevelVolume& volume : volumes)
+    TriggerVolume("OutLevel", volume, group.transform()).AddComponent<Base::Brimwood::OutLevelController>();
+}
+
+/// The car jump level's volumes: start and end (each moves itself onto the layer only the player's car
+/// meets as it wakes), and the ground volumes of the landing field, on that layer too.
+void JumpVolumes(const LevelFile& level, GameObject& root, BuiltLevel& built) {
+  GameObject& group = Group("Jump", &root.transform());
+  TriggerVolume("TriggerStart", level.jump->start, group.transform())
+      .AddComponent<Base::Brimwood::TriggerStartController>();
+  GameObject& end = TriggerVolume("TriggerEnd", level.jump->end, group.transform());
+  end.AddComponent<Base::Brimwood::TriggerEndController>();
+  built.jumpEnd = end.transform();
+  for (const LevelGroundVolume& ground : level.grounds) {
+    const bool city = ground.kind == GroundKind::City;
+    GameObject& volume =
+        TriggerVolume(city ? "CityGround" : "TerrainGround", ground.volume, group.transform());
+    if (city) {
+      volume.AddComponent<Base::Brimwood::CityGroundController>();
+    } else {
+      volume.AddComponent<Base::Brimwood::TerrainGroundController>();
+    }
+    // A prop or a parked car that falls onto the field decides nothing either.
+    Base::Brimwood::MakePlayerCarOnlyVolume(volume);
   }
 }
 
-/// The session's part of a level: what the ramp mode's components look for in the level scene.
+/// The session's part of a level: what the mode's components look for in the level scene. The car
+/// manager comes before the character manager: the city's puts the character into the car it made.
 void Session(const LevelFile& level, LevelMaterials& materials, GameObject& root, BuiltLevel& built) {
-  auto& manager = root.AddComponent<Base::Brimwood::LevelRampManager>();
-  GameObject& points = Group("SavePoints", &root.transform());
-  for (std::size_t i = 0; i < level.savePoints.size(); ++i)
-    BuildSavePoint(level.savePoints[i], static_cast<int>(i), materials, points.transform());
-  if (level.finish) BuildFinish(*level.finish, materials, root.transform());
-  if (!level.route.empty()) built.route = Route(level.route, root.transform(), true);
+  using namespace Base::Brimwood;
+  LevelManager* manager = nullptr;
+  if (level.mode == LevelMode::Ramp) {
+    manager = &root.AddComponent<LevelRampManager>();
+    GameObject& points = Group("SavePoints", &root.transform());
+    for (std::size_t i = 0; i < level.savePoints.size(); ++i)
+      BuildSavePoint(level.savePoints[i], static_cast<int>(i), materials, points.transform());
+    if (level.finish) BuildFinish(*level.finish, materials, root.transform());
+  } else if (level.mode == LevelMode::Jump) {
+    manager = &root.AddComponent<LevelJumpManager>();
+    JumpVolumes(level, root, built);
+  }
+  if (!level.route.empty()) built.route = Route(level.route, root.transform(), level.mode == LevelMode::Ramp);
   OutOfLevel(level.outOfLevel, root.transform());
-  CharacterCamera(level.characterCamera, root, manager);
+  if (manager != nullptr) CharacterCamera(level.characterCamera, root, *manager);
   Cameras(level.cameras, root);
 
   GameObject& cars = engine::CreateGameObject("CarsManager");
-  cars.AddComponent<Base::Brimwood::CarsManager>().carSlots =
-      Slots("CarSlots", level.carSlots, root.transform());
   GameObject& characters = engine::CreateGameObject("CharactersManager");
-  characters.AddComponent<Base::Brimwood::CharactersManager>().characterSlots =
-      Slots("CharacterSlots", level.characterSlots, root.transform());
+  const bool city = level.mode == LevelMode::City;
+  CarsManager& carsManager =
+      city ? cars.AddComponent<CarsSpecialCityManager>() : cars.AddComponent<CarsManager>();
+  carsManager.carSlots = Slots("CarSlots", level.carSlots, root.transform());
+  CharactersManager& charactersManager = city ? characters.AddComponent<CharacterSpecialCityManager>()
+                                              : characters.AddComponent<CharactersManager>();
+  charactersManager.characterSlots = Slots("CharacterSlots", level.characterSlots, root.transform());
+}
+
+/// The city's blocks: buildings that stand in the way.
+void Blocks(const std::vector<LevelBlock>& blocks, LevelMaterials& materials, StaticBatch& batch,
+            Transform& colliders) {
+  for (const LevelBlock& block : blocks) {
+    const Vector3 base{block.volume.center.x, block.volume.center.y - block.volume.size.y / 2,
+                       block.volume.center.z};
+    BuildScenery({SceneryKind::Building, {base, block.volume.yaw}, 1, block.volume.size, block.color},
+                 materials, batch);
+    GameObject& solid = engine::CreateGameObject("Block", &colliders);
+    OnGroundLayer(solid);
+    Place(solid, {block.volume.center, block.volume.yaw});
+    solid.AddComponent<engine::BoxCollider>().SetSize(block.volume.size);
+  }
 }
 
 }  // namespace
@@ -226,6 +287,7 @@ BuiltLevel BuildLevel(const LevelFile& level) {
   for (const TrackPiece& piece : level.pieces)
     BuildTrackPiece(piece, level.environment.groundHeight, materials, batch, colliders.transform());
   for (const LevelScenery& item : level.scenery) BuildScenery(item, materials, batch);
+  Blocks(level.blocks, materials, batch, colliders.transform());
   batch.Build(Group("Drawn", nullptr).transform());
   GameObject& pickups = Group("Pickups", nullptr);
   auto& spinner = pickups.AddComponent<Spinner>();
@@ -234,7 +296,7 @@ BuiltLevel BuildLevel(const LevelFile& level) {
   GameObject& props = Group("Props", nullptr);
   for (const LevelProp& prop : level.props) BuildProp(prop, materials, props.transform());
 
-  if (level.finish) {
+  if (level.mode != LevelMode::None) {
     Session(level, materials, root, built);
   } else if (!level.route.empty()) {
     built.route = Route(level.route, root.transform(), false);

@@ -15,6 +15,8 @@ struct BuiltLevel {
   engine::Ref<engine::GameObject> root;
   /// The racing line; none in a level without one.
   engine::Ref<engine::Route> route;
+  /// A car jump level's end volume at the ramp's lip.
+  engine::Ref<engine::Transform> jumpEnd;
 };
 
 /// Builds `level` into the scene being built (call it from a scene builder).

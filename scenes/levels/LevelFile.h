@@ -59,7 +59,8 @@ struct LevelProp {
   bool crashable = false;
 };
 
-enum class PickupKind { Coin, Nitro };
+/// `Special`: the Special City's coin that offers a doubled or tripled reward before it is collected.
+enum class PickupKind { Coin, Nitro, Special };
 
 struct LevelPickup {
   PickupKind kind = PickupKind::Coin;
@@ -70,6 +71,8 @@ struct LevelPickup {
 struct RoutePoint {
   engine::Vector3 position;
   float speed = 0;
+  /// Seconds to drift round in circles on reaching the point (a plaza of the city); 0: drive on.
+  float drift = 0;
 };
 
 /// A line across the road: save points and the finish.
@@ -99,6 +102,34 @@ struct LevelScenery {
   engine::Color color = engine::Color::clear();
 };
 
+/// The ground volumes of a car jump level's landing field: streets or open ground.
+enum class GroundKind { City, Terrain };
+
+/// A volume of a car jump level's ground: the player's car touching it decides the run. It reaches up
+/// into a car's body standing on the ground below it (the wheels touch nothing).
+struct LevelGroundVolume {
+  GroundKind kind = GroundKind::Terrain;
+  LevelVolume volume;
+};
+
+/// A car jump level's start volume (the countdown starts) and end volume at the ramp's lip (the jump
+/// starts and is measured from its position).
+struct LevelJump {
+  LevelVolume start;
+  LevelVolume end;
+};
+
+/// A solid block of the city: a building standing on the ground, `volume.size` wide, high and deep.
+struct LevelBlock {
+  LevelVolume volume;
+  /// Tint; transparent: the building's own colour.
+  engine::Color color = engine::Color::clear();
+};
+
+/// Which session a level scene is played by: the ramp mode (a level with a finish line), the car jump
+/// mode or the Special City; none for a level without a session (the sandbox).
+enum class LevelMode { None, Ramp, Jump, City };
+
 enum class GroundPattern { Grass, Sand, Pavement };
 
 /// Sky, light and ground.
@@ -120,10 +151,12 @@ struct LevelEnvironment {
 };
 
 struct LevelFile {
-  static constexpr int kVersion = 1;
+  /// The newest version read; version 1 files (no modes but the ramp's) read too.
+  static constexpr int kVersion = 2;
 
   /// The scene name (the file's name without ".json").
   std::string name;
+  LevelMode mode = LevelMode::None;
   LevelEnvironment environment;
   std::vector<TrackPiece> pieces;
   std::vector<LevelProp> props;
@@ -141,6 +174,10 @@ struct LevelFile {
   LevelPose characterCamera;
   std::vector<LevelCamera> cameras;
   std::vector<LevelScenery> scenery;
+  /// Car jump levels only.
+  std::optional<LevelJump> jump;
+  std::vector<LevelGroundVolume> grounds;
+  std::vector<LevelBlock> blocks;
 };
 
 }  // namespace scenes

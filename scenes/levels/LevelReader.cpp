@@ -168,7 +168,13 @@ const PieceRule kPieceRules[] = {
 constexpr Named<Surface> kSurfaces[] = {{"asphalt", Surface::Asphalt}, {"orange", Surface::Orange}};
 constexpr Named<PropKind> kProps[] = {
     {"crate", PropKind::Crate}, {"barrel", PropKind::Barrel}, {"cone", PropKind::Cone}};
-constexpr Named<PickupKind> kPickups[] = {{"coin", PickupKind::Coin}, {"nitro", PickupKind::Nitro}};
+constexpr Named<PickupKind> kPickups[] = {
+    {"coin", PickupKind::Coin}, {"nitro", PickupKind::Nitro}, {"special", PickupKind::Special}};
+constexpr Named<LevelMode> kModes[] = {
+    {"ramp", LevelMode::Ramp}, {"jump", LevelMode::Jump}, {"city", LevelMode::City}};
+constexpr Named<GroundKind> kGrounds[] = {{"city", GroundKind::City}, {"terrain", GroundKind::Terrain}};
+/// What version 2 added: a version 1 file that uses any of it is refused.
+constexpr std::string_view kVersion2Fields[] = {"mode", "jump", "grounds", "blocks"};
 constexpr Named<SceneryKind> kScenery[] = {
     {"tree", SceneryKind::Tree},   {"pine", SceneryKind::Pine},         {"rock", SceneryKind::Rock},
     {"hill", SceneryKind::Hill},   {"building", SceneryKind::Building}, {"tower", SceneryKind::Tower},
@@ -284,15 +290,41 @@ void ForEach(const Entry& file, std::string_view name, bool required,
   for (std::size_t i = 0; i < list.size(); ++i) read(Entry(list[i], Indexed(name, i), known));
 }
 
+/// The session the level is for and what only a jump level or the city has. Without a "mode" a level
+/// with a finish line is a ramp level.
+void ReadModeParts(const Entry& file, LevelFile& level) {
+  level.mode = Choice(file, "mode", kModes, level.finish ? LevelMode::Ramp : LevelMode::None);
+  if (file.Has("jump")) {
+    const Entry jump = file.Child("jump", {"start", "end"});
+    level.jump = LevelJump{Volume(jump.Child("start", {"center", "size", "yaw"})),
+                           Volume(jump.Child("end", {"center", "size", "yaw"}))};
+  }
+  if (level.mode == LevelMode::Jump && !level.jump) throw Fault("a jump level needs the field \"jump\"");
+  if (level.mode != LevelMode::Jump && level.jump)
+    throw Fault(file.FieldPath("jump") + " is for jump levels (\"mode\": \"jump\") only");
+  if (level.mode == LevelMode::Ramp && !level.finish) throw Fault("a ramp level needs the field \"finish\"");
+  ForEach(file, "grounds", false, {"kind", "center", "size", "yaw"}, [&](const Entry& e) {
+    level.grounds.push_back({KindOf(e, kGrounds), Volume(e)});
+  });
+  ForEach(file, "blocks", false, {"center", "size", "yaw", "color"}, [&](const Entry& e) {
+    level.blocks.push_back({Volume(e), e.Colour("color", engine::Color::clear())});
+  });
+}
+
 LevelFile ReadLevel(const json& root, const std::string& levelName) {
-  const Entry file(
-      root, "",
-      {"version", "environment", "pieces", "props", "pickups", "savePoints", "finish", "outOfLevel", "route",
-       "carSlots", "characterSlots", "characterCamera", "cameras", "scenery"});
+  const Entry file(root, "",
+                   {"version", "environment", "pieces", "props", "pickups", "savePoints", "finish",
+                    "outOfLevel", "route", "carSlots", "characterSlots", "characterCamera", "cameras",
+                    "scenery", "mode", "jump", "grounds", "blocks"});
   const json& version = file.At("version");
-  if (!version.is_number_integer() || version.get<int>() != LevelFile::kVersion)
-    throw Fault("version " + version.dump() + " is not supported (this game reads version " +
+  if (!version.is_number_integer() || version.get<int>() < 1 || version.get<int>() > LevelFile::kVersion)
+    throw Fault("version " + version.dump() + " is not supported (this game reads versions 1 to " +
                 std::to_string(LevelFile::kVersion) + ")");
+  const int read = version.get<int>();
+  if (read < 2) {
+    for (std::string_view field : kVersion2Fields)
+      if (file.Has(field)) throw Fault(file.FieldPath(field) + " needs version 2");
+  }
   LevelFile level;
   level.name = levelName;
   ReadEnvironment(file, level.environment);
@@ -304,15 +336,19 @@ LevelFile ReadLevel(const json& root, const std::string& levelName) {
   });
   ForEach(file, "pickups", false, {"kind", "position"}, [&](const Entry& e) {
     level.pickups.push_back({KindOf(e, kPickups), e.Point("position")});
+    if (read < 2 && level.pickups.back().kind == PickupKind::Special)
+      throw Fault(e.path() + ": kind \"special\" needs version 2");
   });
   ForEach(file, "savePoints", false, {"position", "yaw", "width"},
           [&](const Entry& e) { level.savePoints.push_back(Gate(e)); });
   if (file.Has("finish")) level.finish = Gate(file.Child("finish", {"position", "yaw", "width"}));
   ForEach(file, "outOfLevel", false, {"center", "size", "yaw"},
           [&](const Entry& e) { level.outOfLevel.push_back(Volume(e)); });
-  ForEach(file, "route", false, {"position", "speed"}, [&](const Entry& e) {
-    level.route.push_back({e.Point("position"), e.Number("speed", 0)});
+  ForEach(file, "route", false, {"position", "speed", "drift"}, [&](const Entry& e) {
+    level.route.push_back({e.Point("position"), e.Number("speed", 0), e.Number("drift", 0)});
     if (level.route.back().speed < 0) throw Fault(e.FieldPath("speed") + " must not be below 0");
+    if (level.route.back().drift < 0) throw Fault(e.FieldPath("drift") + " must not be below 0");
+    if (read < 2 && e.Has("drift")) throw Fault(e.FieldPath("drift") + " needs version 2");
   });
   ForEach(file, "carSlots", false, {"position", "yaw"},
           [&](const Entry& e) { level.carSlots.push_back(Pose(e)); });
@@ -330,6 +366,7 @@ LevelFile ReadLevel(const json& root, const std::string& levelName) {
     if (e.Has("size")) item.size = e.Extent("size");
     level.scenery.push_back(item);
   });
+  ReadModeParts(file, level);
   return level;
 }
 
@@ -342,9 +379,10 @@ std::string StemOf(const std::string& fileName) {
 LevelReader::Result LevelReader::Parse(std::string_view text, const std::string& fileName) {
   const std::string prefix = "Level file '" + fileName + "': ";
   json root;
+  // Every parser error, not only parse_error: a number beyond a double is an out_of_range.
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     return {std::nullopt, prefix + "not valid JSON (" + e.what() + ")"};
   }
   try {

@@ -1,5 +1,6 @@
 // Turns a level's pick-ups about their up axes at steady rates, so they catch the eye: one behaviour for
-// all of them, however many a level has.
+// all of them, however many a level has. The turn is drawn, not simulated (MeshRenderer::spin), so the
+// frame loop pays nothing per pick-up and the triggers stay still.
 #pragma once
 
 #include <vector>
@@ -13,13 +14,15 @@ namespace scenes {
 class Spinner final : public engine::Behaviour {
  public:
   struct Item {
+    /// The spun part: the renderers below it turn about its up axis.
     engine::Ref<engine::Transform> transform;
     /// Degrees per second.
     float speed = 120;
   };
   std::vector<Item> items;
 
-  void Update() override;
+  /// Hands each item's speed to the renderers below it, which are all built by then.
+  void Start() override;
 };
 
 }  // namespace scenes

@@ -8,7 +8,9 @@
 #include "frontend/MainMenuStateController.h"
 #include "frontend/ModeButtons.h"
 #include "frontend/UIInstance.h"
+#include "scenes/menu/GarageScreens.h"
 #include "scenes/menu/MenuScreens.h"
+#include "scenes/menu/Showroom.h"
 
 namespace scenes::menu {
 namespace {
@@ -38,12 +40,14 @@ void BuildMainMenuScene(engine::Scene& /*scene*/) {
   camera.clearFlags = engine::CameraClearFlags::SolidColor;
   camera.backgroundColor = {0.18f, 0.44f, 0.84f, 1};
 
+  BuildShowroom(eye);
   engine::CreateGameObject("MainMenuState").AddComponent<MainMenuStateController>();
 
   engine::GameObject& canvas = engine::ui::CreateUiObject("MenuCanvas");
   canvas.AddComponent<engine::ui::Canvas>().sortingOrder = 10;
   for (const ScreenEntry& screen : MenuScreens()) BuildScreen(screen, &canvas.transform());
   LinkModeButtons(canvas);
+  LinkGaragePanels(canvas);
 }
 
 }  // namespace scenes::menu

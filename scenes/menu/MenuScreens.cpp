@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ads/AdsBannerArea.h"
 #include "core/UIAnim.h"
 #include "core/UILoading.h"
 #include "debug/VersionInfo.h"
@@ -18,12 +19,16 @@
 #include "frontend/LevelRampBtnController.h"
 #include "frontend/LevelSelectionController.h"
 #include "frontend/ModeButtons.h"
+#include "frontend/PanelUnlockGuide.h"
+#include "frontend/SeasonBtnController.h"
 #include "frontend/UIInstance.h"
 #include "frontend/UILevelDetailController.h"
+#include "frontend/UILevelMissionController.h"
 #include "frontend/UIMainMenuController.h"
 #include "frontend/UIModeJumpController.h"
 #include "frontend/UIModeRampController.h"
 #include "frontend/UIRewardUnlockModeController.h"
+#include "scenes/menu/GarageScreens.h"
 
 namespace scenes::menu {
 namespace {
@@ -44,25 +49,10 @@ UIAnim& AnimOf(GameObject& root) {
   return *root.GetComponent<UIAnim>();
 }
 
-/// A press on `path` hides the panel of `root`.
-void CloseOn(GameObject& root, std::string_view path) {
-  engine::Ref<UIAnim> anim(AnimOf(root));
-  UiBind::Find<Button>(root, path).onClick.Add([anim] {
-    if (anim) anim->Hide();
-  });
-}
-
 const ScreenEntry& Part(std::string_view name) {
   for (const ScreenEntry& part : ScreenParts())
     if (part.name == name) return part;
   throw std::logic_error("no screen part " + std::string(name));
-}
-
-/// A template that builds the part `name` where a screen asks for a copy.
-engine::Prefab PartTemplate(std::string_view name) {
-  const ScreenEntry* part = &Part(name);
-  return {std::string(name),
-          [part](engine::Transform* parent) -> GameObject& { return BuildScreen(*part, parent); }};
 }
 
 void BindMainMenu(GameObject& root) {
@@ -151,6 +141,30 @@ void BindLevelRampBtn(GameObject& root) {
   button.btn = UiBind::Find<Button>(root, "");
 }
 
+void BindSeasonBtn(GameObject& root) {
+  auto& card = root.AddComponent<SeasonBtnController>();
+  card.btn = UiBind::Find<Button>(root, "");
+  card.seasonTxt = UiBind::Find<Text>(root, "Season");
+  card.seasonStarTxt = UiBind::Find<Text>(root, "Stars");
+  card.seasonAvaImg = UiBind::Find<Image>(root, "Avatar");
+  // The card's own image, round its face, is the border.
+  card.seasonBorder = UiBind::Find<Image>(root, "");
+}
+
+void BindUnlockGuide(GameObject& root) {
+  auto& guide = root.AddComponent<PanelUnlockGuide>();
+  guide.seasonAva = UiBind::Find<Image>(root, "Panel/Avatar");
+  guide.unlockPriceTxt = UiBind::Find<Text>(root, "Panel/Price/Amount");
+  CloseOn(root, "Panel/BtnClose");
+}
+
+void BindLevelMission(GameObject& root) {
+  auto& popup = root.AddComponent<UILevelMissionController>();
+  popup.UIAnim = AnimOf(root);
+  popup.txtMissions = UiBind::Find<Text>(root, "Panel/Missions");
+  CloseOn(root, "Panel/BtnClose");
+}
+
 void BindLevelDetail(GameObject& root) {
   auto& popup = root.AddComponent<UILevelDetailController>();
   popup.UIAnim = AnimOf(root);
@@ -227,15 +241,25 @@ constexpr ScreenEntry kMenuScreens[] = {
     {"ModeJump", ScreenKind::Screen, &BindModeJump},
     {"LevelSelection", ScreenKind::Screen, &BindLevelSelection},
     {"LevelDetail", ScreenKind::Popup, &BindLevelDetail},
+    {"LevelMission", ScreenKind::Popup, &BindLevelMission},
+    {"UnlockGuide", ScreenKind::Popup, &BindUnlockGuide},
+    {"Garage", ScreenKind::Screen, &BindGarage},
+    {"Customize", ScreenKind::Screen, &BindCustomize},
+    {"Upgrade", ScreenKind::Popup, &BindUpgrade},
+    {"Shop", ScreenKind::Popup, &BindShop},
+    {"DailyReward", ScreenKind::Popup, &BindDailyReward},
 };
 constexpr ScreenEntry kRegistryPopups[] = {
     {"RewardUnlockMode", ScreenKind::Popup, &BindRewardUnlockMode},
+    {"RewardUnlockCar", ScreenKind::Popup, &BindRewardUnlockCar},
     {"Loading", ScreenKind::Overlay, &BindLoading},
 };
 constexpr ScreenEntry kParts[] = {
     {"LevelRampBtn", ScreenKind::Part, &BindLevelRampBtn},
     {"LevelJumpBtn", ScreenKind::Part, &BindLevelJumpBtn},
     {"LevelBtn", ScreenKind::Part, &BindLevelBtn},
+    {"SeasonBtn", ScreenKind::Part, &BindSeasonBtn},
+    {"GarageItem", ScreenKind::Part, &BindGarageItem},
 };
 
 void AddAnimation(GameObject& root, ScreenKind kind) {
@@ -246,6 +270,8 @@ void AddAnimation(GameObject& root, ScreenKind kind) {
     return;  // slides up from the bottom edge
   }
   anim.navigation = kind == ScreenKind::Popup ? Base::NavigationType::Popup : Base::NavigationType::None;
+  // Fading panels stay where they are laid out: a fade does not move them back from a screen edge.
+  anim.positionStart = Base::MovePosition::ParentPosition;
   anim.animationIn = Base::AnimType::FadeIn;
   anim.animationOut = Base::AnimType::FadeOut;
 }
@@ -262,11 +288,27 @@ std::span<const ScreenEntry> ScreenParts() {
   return kParts;
 }
 
+void CloseOn(GameObject& root, std::string_view path) {
+  engine::Ref<UIAnim> anim(AnimOf(root));
+  UiBind::Find<Button>(root, path).onClick.Add([anim] {
+    if (anim) anim->Hide();
+  });
+}
+
+engine::Prefab PartTemplate(std::string_view name) {
+  const ScreenEntry* part = &Part(name);
+  return {std::string(name),
+          [part](engine::Transform* parent) -> GameObject& { return BuildScreen(*part, parent); }};
+}
+
 GameObject& BuildScreen(const ScreenEntry& entry, engine::Transform* parent) {
   engine::World::Build build(engine::World::Current());
   GameObject* root = engine::ui::UiLayout::Load(entry.name, parent);
   if (root == nullptr) throw std::runtime_error(std::string(entry.name) + ": the layout could not be built");
   AddAnimation(*root, entry.kind);
+  // Screens and popups keep their buttons clear of the banner.
+  if (entry.kind == ScreenKind::Screen || entry.kind == ScreenKind::Popup)
+    root->AddComponent<Base::Ads::AdsBannerArea>();
   entry.bind(*root);
   return *root;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/UIAnimEnums.h"
+#include "engine/object/Prefab.h"
 
 namespace engine {
 class GameObject;
@@ -34,6 +35,11 @@ std::span<const ScreenEntry> MenuScreens();
 std::span<const ScreenEntry> RegistryPopups();
 /// The parts the screens copy (level buttons).
 std::span<const ScreenEntry> ScreenParts();
+
+/// A press on `path` under `root` hides the panel of `root`.
+void CloseOn(engine::GameObject& root, std::string_view path);
+/// A template that builds the part `name` where a screen asks for a copy.
+engine::Prefab PartTemplate(std::string_view name);
 
 /// Builds `entry`'s layout under `parent`, gives screens and popups their panel animation and binds it.
 /// Throws when the layout cannot be built or a path does not resolve.

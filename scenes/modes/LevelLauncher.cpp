@@ -29,6 +29,16 @@ std::optional<int> Number(std::string_view text) {
 }  // namespace
 
 std::optional<LevelAddress> AddressOf(std::string_view name) {
+  using Mode = Base::Brimwood::ModeData::ModeType;
+  if (name == Constant::SPCITY_LEVEL)
+    return LevelAddress{std::string(Constant::SPCITY_SCENE_GAMEPLAY), std::nullopt, 0, Mode::SpecialCity};
+  const std::string jump =
+      std::string(Constant::JUMP_MODE_PREFIX) + "_" + std::string(Constant::JUMP_LEVEL_PREFIX);
+  if (name.starts_with(jump)) {
+    if (auto level = Number(name.substr(jump.size())))
+      return LevelAddress{std::string(Constant::JUMP_SCENE_GAMEPLAY), std::nullopt, *level, Mode::CarJump};
+    return std::nullopt;
+  }
   const std::string plain = std::string(Constant::LEVEL_PREFIX);
   if (name.starts_with(plain)) {
     if (auto level = Number(name.substr(plain.size())))
@@ -51,11 +61,15 @@ bool StartLevel(std::string_view sceneName, std::function<void(bool)> done) {
   const std::optional<LevelAddress> address = AddressOf(sceneName);
   if (!address) {
     engine::Debug::LogError("'" + std::string(sceneName) +
-                            "' is not a ramp level (SS<season>_LV<level> or LV_<level>)");
+                            "' is not a level (SS<season>_LV<level>, LV_<level>, JUMP_LV<level> or " +
+                            std::string(Constant::SPCITY_LEVEL) + ")");
     return false;
   }
   if (UserDataManager* progress = UserDataManager::Instance()) {
-    if (address->season) {
+    // The city has no level to record.
+    if (address->mode == ModeData::ModeType::CarJump) {
+      progress->SetCurrentJumpModeLevel(address->level);
+    } else if (address->season) {
       // A season the player has not reached yet has no record to keep its current level in: make it,
       // still locked (the level selection would not open such a level; a level named on the command line
       // is played all the same).
@@ -63,7 +77,7 @@ bool StartLevel(std::string_view sceneName, std::function<void(bool)> done) {
         progress->UpdateUserRampSeasonUnlockAmount(*address->season, 0);
       progress->SetCurrentRampSeason(*address->season);
       progress->SetCurrentRampSeasonLevel(*address->season, address->level);
-    } else {
+    } else if (address->mode == ModeData::ModeType::DodiDere) {
       progress->SetCurrentLevel(address->level);
     }
   }
@@ -72,14 +86,15 @@ bool StartLevel(std::string_view sceneName, std::function<void(bool)> done) {
     Ads::AdsManager::ShowInterstitial([](Ads::AdEvent, Ads::AdType) {}, "StartLevel", "default");
   UILoading::Show({}, 3, "");
   if (!engine::SceneManager::Get().LoadScene(address->modeScene)) return false;
-  SceneHelper::LoadScene(std::string(sceneName), [done = std::move(done)](bool success) {
-    if (success) {
-      UILoading::Hide();
-      if (GameManager* session = GameManager::Instance.get())
-        session->CurrentMode(ModeData::ModeType::DodiDere);
-    }
-    if (done) done(success);
-  });
+  SceneHelper::LoadScene(std::string(sceneName),
+                         [mode = address->mode, done = std::move(done)](bool success) {
+                           if (success) {
+                             UILoading::Hide();
+                             if (GameManager* session = GameManager::Instance.get())
+                               session->CurrentMode(mode);
+                           }
+                           if (done) done(success);
+                         });
   return true;
 }
 

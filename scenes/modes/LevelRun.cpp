@@ -7,12 +7,15 @@
 #include "core/GameStateManager.h"
 #include "data/progress/UserDataManager.h"
 #include "engine/app/Application.h"
+#include "engine/app/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/object/World.h"
 #include "engine/storage/AtomicFile.h"
+#include "gameplay/jump/JumpGameManager.h"
 #include "gameplay/missions/MissionProgressController.h"
 #include "gameplay/missions/SubMissionsProgressController.h"
 #include "gameplay/ramp/RampGameManager.h"
+#include "gameplay/spcity/SPCityGameManager.h"
 #include "scenes/modes/GameServices.h"
 #include "scenes/modes/LevelLauncher.h"
 
@@ -23,11 +26,30 @@ using Base::GameState;
 
 constexpr int kFramesToMenu = 3;
 
-bool EndsTheRun(GameState state) {
-  return state == GameState::Complete || state == GameState::ReviceContinue || state == GameState::GameOver;
+const char* FinishTypeName(Base::Brimwood::FinishType type) {
+  using Base::Brimwood::FinishType;
+  switch (type) {
+    case FinishType::Fail:
+      return "Fail";
+    case FinishType::NotBad:
+      return "NotBad";
+    case FinishType::Great:
+      return "Great";
+    case FinishType::Excellent:
+      return "Excellent";
+    case FinishType::None:
+      break;
+  }
+  return "None";
 }
 
 }  // namespace
+
+bool LevelRun::EndsTheRun(GameState state) const {
+  // A city period ends in the wait screen or straight in Complete; the city itself goes on.
+  if (state == GameState::WaitComplete) return Base::Brimwood::SPCityGameManager::Current() != nullptr;
+  return state == GameState::Complete || state == GameState::ReviceContinue || state == GameState::GameOver;
+}
 
 LevelRun* LevelRun::Open(const std::string& sceneName, bool quitOnResult) {
   BuildGameServices();
@@ -70,6 +92,9 @@ void LevelRun::Update() {
     if (session) Watch(*session);
   }
   if (session == nullptr) return;
+  if (!result_ && Base::GameStateManager::CurrentState() == GameState::Play &&
+      Base::Brimwood::SPCityGameManager::Current() != nullptr)
+    periodSeconds_ += engine::Time::deltaTime();
   const bool respawning = session->IsReSpawn();
   if (respawning && !wasRespawning_) ++falls_;
   wasRespawning_ = respawning;
@@ -81,17 +106,33 @@ void LevelRun::Watch(Base::Brimwood::GameManager& session) {
 }
 
 std::string LevelRun::Report(int frames, double simSeconds, double wallSeconds, bool stoppedEarly) const {
-  const auto* ramp = dynamic_cast<const Base::Brimwood::RampGameManager*>(session_.get());
+  using namespace Base::Brimwood;
   const std::string ended = result_ ? Base::GameStateName(*result_)
                             : stoppedEarly || loadFailed_
                                 ? Base::GameStateName(Base::GameStateManager::CurrentState())
                                 : "Timeout";
+  const std::string tail = fmt::format("\"frames\":{}, \"sim_seconds\":{:.3f}, \"wall_seconds\":{:.3f}}}",
+                                       frames, simSeconds, wallSeconds);
+  if (const auto* jump = dynamic_cast<const JumpGameManager*>(session_.get())) {
+    return fmt::format(
+        "{{\"level\":\"{}\", \"result\":\"{}\", \"finish_type\":\"{}\", \"distance\":{:.2f}, "
+        "\"coins\":{}, {}",
+        level, ended, FinishTypeName(jump->GetFinishType()), jump->Distance(),
+        pickedCoins_ + jump->CalculateReward(), tail);
+  }
+  if (const auto* city = dynamic_cast<const SPCityGameManager*>(session_.get())) {
+    return fmt::format(
+        "{{\"level\":\"{}\", \"result\":\"{}\", \"period_seconds\":{:.3f}, \"drift_coins\":{}, "
+        "\"air_coins\":{}, \"coins\":{}, {}",
+        level, ended, periodSeconds_, city->driftCoins, city->airCoins, pickedCoins_, tail);
+  }
+  const auto* ramp = dynamic_cast<const RampGameManager*>(session_.get());
   return fmt::format(
       "{{\"level\":\"{}\", \"result\":\"{}\", \"race_time\":{:.3f}, \"stars\":{}, \"coins\":{}, "
-      "\"respawns_used\":{}, \"falls\":{}, \"frames\":{}, \"sim_seconds\":{:.3f}, \"wall_seconds\":{:.3f}}}",
+      "\"respawns_used\":{}, \"falls\":{}, {}",
       level, ended, ramp ? ramp->CurrentPlayTime() : 0.0f,
       ramp ? ramp->StarMainMission() + ramp->StarSubMission() : 0,
-      pickedCoins_ + (ramp ? ramp->LevelReward() : 0), respawns_, falls_, frames, simSeconds, wallSeconds);
+      pickedCoins_ + (ramp ? ramp->LevelReward() : 0), respawns_, falls_, tail);
 }
 
 bool LevelRun::WriteReport(const std::string& path, int frames, double simSeconds, double wallSeconds,

@@ -1,6 +1,8 @@
-// Watches one run of a ramp level for `stuntline --level`: how it ended (the state it reached:
-// Complete, ReviceContinue, GameOver), the race time, stars and coins the mode computed, the respawns
-// spent and the falls, and reports them as one JSON line. Survives the scene loads of the run.
+// Watches one run of a level for `stuntline --level`: how it ended (the state it reached: Complete,
+// ReviceContinue, GameOver; for the city the state its first period ended in, WaitComplete or Complete),
+// what the mode computed (a ramp level's race time, stars and coins; a jump's grade, distance and coins;
+// a city period's length and its drift and air-time coins) and reports it as one JSON line. Survives the
+// scene loads of the run.
 #pragma once
 
 #include <optional>
@@ -20,7 +22,7 @@ namespace scenes {
 class LevelRun final : public engine::Behaviour {
  public:
   /// Makes the game's long-lived managers when they are missing, a run watching `sceneName` and starts
-  /// opening the level; nullptr (logged) for a name that is no ramp level. A load that fails ends the
+  /// opening the level; nullptr (logged) for a name that is no level. A load that fails ends the
   /// run a few frames later, in the menu.
   static LevelRun* Open(const std::string& sceneName, bool quitOnResult);
 
@@ -39,9 +41,14 @@ class LevelRun final : public engine::Behaviour {
   /// Coins taken from the level's pick-ups.
   int pickedCoins() const { return pickedCoins_; }
 
-  /// {"level", "result", "race_time", "stars", "coins", "respawns_used", "falls", "frames",
-  /// "sim_seconds", "wall_seconds"}; a run with no result reads "Timeout", or with `stoppedEarly` the
-  /// state it was in.
+  /// Seconds the city's first period was played (in Play), until it ended.
+  double periodSeconds() const { return periodSeconds_; }
+
+  /// Ramp: {"level", "result", "race_time", "stars", "coins", "respawns_used", "falls", "frames",
+  /// "sim_seconds", "wall_seconds"}; jump: {"level", "result", "finish_type", "distance", "coins",
+  /// "frames", "sim_seconds", "wall_seconds"}; city: {"level", "result", "period_seconds",
+  /// "drift_coins", "air_coins", "coins", "frames", "sim_seconds", "wall_seconds"}. A run with no result
+  /// reads "Timeout", or with `stoppedEarly` the state it was in.
   std::string Report(int frames, double simSeconds, double wallSeconds, bool stoppedEarly) const;
   /// The report with what the missions measured ("main_progress", "sub_missions" by kind), written
   /// atomically to `path`; false (logged) when it could not be written.
@@ -54,6 +61,7 @@ class LevelRun final : public engine::Behaviour {
  private:
   void Watch(Base::Brimwood::GameManager& session);
   void LoadFailed();
+  bool EndsTheRun(Base::GameState state) const;
 
   std::optional<Base::GameState> result_;
   bool loadFailed_ = false;
@@ -62,6 +70,7 @@ class LevelRun final : public engine::Behaviour {
   int falls_ = 0;
   int respawns_ = 0;
   int pickedCoins_ = 0;
+  double periodSeconds_ = 0;
   bool wasRespawning_ = false;
   engine::Ref<Base::Brimwood::GameManager> session_;
   engine::ScopedConnection states_;

@@ -38,9 +38,10 @@ DataFile::DataFile(const nlohmann::json& root, std::string file, std::string pre
 nlohmann::json DataFile::Load(const std::string& file) {
   std::ifstream in(engine::Resources::AssetsRoot() / file, std::ios::binary);
   if (!in) throw DataFileError(file, "", "cannot be read");
+  // Every parser error, not only parse_error: a number beyond a double is an out_of_range.
   try {
     return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw DataFileError(file, "", std::string("malformed: ") + e.what());
   }
 }

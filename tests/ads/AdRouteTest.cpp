@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/ads/MediationNames.h"
+
 namespace Base::Ads {
 namespace {
 
 using enum AdSource;
-constexpr AdMediation IRON = AdMediation::IRON;
-constexpr AdMediation MAX = AdMediation::MAX;
-constexpr AdMediation ADMOB = AdMediation::ADMOB;
 
 class RecordingWorld final : public AdRouteWorld {
  public:

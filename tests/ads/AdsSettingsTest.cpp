@@ -8,15 +8,13 @@
 #include "ads/AdsSettings.h"
 #include "engine/log/LogCapture.h"
 #include "engine/resources/Resources.h"
+#include "tests/ads/MediationNames.h"
 #include "tests/support/TempDir.h"
 
 namespace Base::Ads {
 namespace {
 
 using Networks = std::vector<AdMediation>;
-constexpr auto IRON = AdMediation::IRON;
-constexpr auto MAX = AdMediation::MAX;
-constexpr auto ADMOB = AdMediation::ADMOB;
 
 TEST(AdsSettingsTest, NewAssetDefaultsToIronBackedByAdmob) {
   AdsSettings settings;

@@ -38,6 +38,14 @@ TEST(CommandLine, ReadsALevelRun) {
   EXPECT_EQ(r.options->report, "run.json");
 }
 
+TEST(CommandLine, ReadsAScriptedRun) {
+  ParseResult r = Parse({"--headless", "--input-script", "press-play.json", "--report", "end.json"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->inputScript, "press-play.json");
+  EXPECT_EQ(r.options->report, "end.json");
+  EXPECT_TRUE(r.options->level.empty());
+}
+
 TEST(CommandLine, HelpAndVersionEndTheRunSuccessfully) {
   for (const char* flag : {"--help", "--version"}) {
     SCOPED_TRACE(flag);

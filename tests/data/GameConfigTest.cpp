@@ -7,12 +7,13 @@
 #include "data/config/GameConfig.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/RecordFile.h"
+#include "tests/support/FloatLimits.h"
 
 namespace Base {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+using testing_support::kInf;
+using testing_support::kNaN;
 
 TEST(GameConfigTest, NewRecordReadsTheBuiltInDefaults) {
   GameConfig c;

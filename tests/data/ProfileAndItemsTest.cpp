@@ -9,14 +9,15 @@
 #include "data/items/UpgradeItem.h"
 #include "data/profile/UserData.h"
 #include "data/vehicle/WheelDatas.h"
+#include "tests/support/FloatLimits.h"
 
 namespace Base {
 namespace {
 
 using I32 = std::numeric_limits<std::int32_t>;
 using I64 = std::numeric_limits<std::int64_t>;
-constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+using testing_support::kInf;
+using testing_support::kNaN;
 
 TEST(ProfileTest, CurrencySetterCountsSpendingAndReportsTheChange) {
   UserData user;

@@ -168,6 +168,21 @@ TEST_F(SPCityPeriodEndTest, AVideoThatDoesNotFinishLeavesTheOfferOpenWithItsTime
   EXPECT_EQ(GameStateManager::CurrentState(), GameState::Play);
 }
 
+TEST_F(SPCityPeriodEndTest, AVideoRewardArrivingAfterTheOfferDeclinedItselfPaysNothingMore) {
+  Init();
+  for (sdk::ads::AdUnitScript* unit : {&ironSdk().unit("rewardedVideo"), &admobSdk().unit("reward-a")}) {
+    unit->rewardAfterClose = true;
+    unit->rewardDelay = sdk::Latency::UnscaledSeconds(25);
+  }
+  OpenCityOffering(double_);
+  EndThePeriod();
+  const int before = progress().GetUserCoin();
+  ASSERT_TRUE(engine::ui::Click(*double_->btnYes));
+  Settle(60 * 40);  // the video closes, the offer declines itself after 15 s, then the reward comes
+  EXPECT_EQ(progress().GetUserCoin(), before + Constant::REWARD_CITY);
+  EXPECT_EQ(GameStateManager::CurrentState(), GameState::Play);
+}
+
 TEST_F(SPCityPeriodEndTest, NoPressedTwiceWhileTheOfferHidesPaysOnce) {
   OpenCityOffering(double_);
   EndThePeriod();

@@ -21,7 +21,10 @@ std::vector<std::string> ShippedRampLevels() {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(LevelLibrary::Folder(), error)) {
     const std::string name = entry.path().stem().string();
-    if (entry.path().extension() == ".json" && AddressOf(name)) names.push_back(name);
+    const std::optional<LevelAddress> address = AddressOf(name);
+    if (entry.path().extension() == ".json" && address &&
+        address->mode == Base::Brimwood::ModeData::ModeType::DodiDere)
+      names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/levels/<SceneName>.json: every ramp-mode level (season 0: SS0_LV0..14, season 1 "City":
-SS1_LV0..9, the plain level list: LV_0..9) and the sandbox. Each level comes from its seed and its place on
+SS1_LV0..9, the plain level list: LV_0..9), the car jump levels JUMP_LV0..9, the Special City and the
+sandbox. Each level comes from its seed and its place on
 a difficulty curve, so the files are the same on every run; the game only reads them. Early levels teach
 (a straight, one kicker, a gentle gap); later ones combine gaps, narrow beams, banked bends, stairs and
 obstacles. Format: docs/levels.md. Run it again after changing it and commit what it writes; --check only
@@ -16,8 +17,10 @@ import sys
 
 from course import Course
 from geometry import add, forward, length_of, point_at, right, scale
+from modes import JUMP_LEVELS, jump_level, special_city
 from scenery import STYLES
 
+# Ramp levels and the sandbox use nothing newer than version 1; the jump levels and the city are version 2.
 VERSION = 1
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 
@@ -288,6 +291,9 @@ def main():
     args = parser.parse_args()
     files = {f"{name}.json": dump(level_file(name, seed, style, d, script)) for name, seed, style, d, script in plans()}
     files["Sandbox.json"] = dump(sandbox())
+    for n in range(JUMP_LEVELS):
+        files[f"JUMP_LV{n}.json"] = dump(jump_level(n, Rng(4000 + n)))
+    files["SpecialCityLevel.json"] = dump(special_city(Rng(5000)))
     if args.check:
         stale = [n for n, text in files.items() if not (args.out / n).exists() or (args.out / n).read_text() != text]
         if stale:

@@ -2,7 +2,11 @@
 // low sample rate the game's sounds use.
 #pragma once
 
+#include <numbers>
+
 namespace synth {
+
+inline constexpr double kTwoPi = 2 * std::numbers::pi;
 
 class Oscillator {
  public:

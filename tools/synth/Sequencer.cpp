@@ -12,7 +12,6 @@ namespace synth {
 namespace {
 
 using Wave = Oscillator::Wave;
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 double Frequency(int midi) {
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);

@@ -16,7 +16,6 @@ namespace {
 using Wave = Oscillator::Wave;
 using Inst = Sequencer::Instrument;
 constexpr int kRate = SoundBank::kSampleRate;
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 /// `seconds` of `sample(t)`, faded out over the last 5 ms so that a cut-off tail does not click.
 std::vector<float> Render(double seconds, const std::function<double(double)>& sample) {

@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,6 +41,8 @@ struct BodyState {
   // The transform's world pose as the layer last left it: any other value was set by code.
   Vector3 writtenPosition;
   Quaternion writtenRotation;
+  std::uint64_t writtenStamp = 0;  // the transform's world stamp then: unchanged, nobody moved it
+  bool followPending = false;      // a trigger moved within the body: place the triggers at the next sync
   std::optional<Vector3> movePosition;
   std::optional<Quaternion> moveRotation;
   bool moved = false;           // kinematic: moved by MovePosition/MoveRotation in the coming step

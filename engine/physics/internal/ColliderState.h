@@ -5,6 +5,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,10 +15,14 @@
 #include "engine/physics/internal/Owner.h"
 #include "engine/physics/internal/Shape.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace engine::physics {
 
 struct ColliderState {
-  ColliderState(Simulation& s, Collider& c) : sim(s), collider(c) {}
+  ColliderState(Simulation& s, Collider& c);
   ColliderState(const ColliderState&) = delete;
   ColliderState& operator=(const ColliderState&) = delete;
 
@@ -33,6 +38,8 @@ struct ColliderState {
   // Placement last synchronised: the world pose when static, else the pose in the body's frame.
   Vector3 position;
   Quaternion rotation;
+  const Transform& transform;  // the collider's, read every step
+  std::uint64_t stamp = 0;     // its world stamp when last synchronised: unchanged, nothing moved
 };
 
 }  // namespace engine::physics

@@ -62,6 +62,8 @@ void Unlist(std::vector<std::unique_ptr<T>>& list, T& item) {
 
 }  // namespace
 
+ColliderState::ColliderState(Simulation& s, Collider& c) : sim(s), collider(c), transform(c.transform()) {}
+
 Simulation::Simulation() : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
   world_.setGravity(btVector3(0, -9.81f, 0));
   world_.getPairCache()->setOverlapFilterCallback(&filter_);
@@ -285,6 +287,7 @@ void Simulation::Attach(ColliderState& s) {
   s.scale = c.transform().lossyScale();
   s.shape = c.CreateShape(Abs(s.scale), s.body != nullptr);
   std::tie(s.position, s.rotation) = Placement(s);
+  s.stamp = s.transform.worldStamp();
   if (!s.shape) return;
   if (s.body && !c.isTrigger()) {
     s.body->solids.push_back(&c);
@@ -376,13 +379,17 @@ void Simulation::Sync() {
 
 void Simulation::SyncCollider(ColliderState& s) {
   const Collider& c = s.collider;
-  if (!SameAncestry(c.gameObject(), s.ancestry) || c.transform().lossyScale() != s.scale) {
-    Reattach(s);
-    return;
-  }
   if (s.object && s.owner.layer != LayerOf(c.gameObject())) {
     s.owner.layer = LayerOf(c.gameObject());
     Refilter(*s.object);
+  }
+  // Most colliders never move: the stamp spares them the walk up the hierarchy.
+  const std::uint64_t stamp = s.transform.worldStamp();
+  if (stamp == s.stamp) return;
+  s.stamp = stamp;
+  if (!SameAncestry(c.gameObject(), s.ancestry) || s.transform.lossyScale() != s.scale) {
+    Reattach(s);
+    return;
   }
   auto [position, rotation] = Placement(s);
   if (position == s.position && rotation == s.rotation) return;
@@ -396,7 +403,9 @@ void Simulation::SyncCollider(ColliderState& s) {
     world_.updateSingleAabb(s.object.get());
     WakeTouching(*s.object);
   } else if (!s.object) {
-    RebuildBody(*s.body);  // a solid moved within its body; triggers follow in SyncBody
+    RebuildBody(*s.body);  // a solid moved within its body
+  } else {
+    s.body->followPending = true;  // a trigger moved within its body: placed in SyncBody
   }
 }
 
@@ -407,6 +416,7 @@ void Simulation::SyncBody(BodyState& b) {
     b.owner.layer = layer;
     Refilter(*b.body);
   }
+  bool placed = b.followPending;
   if (b.movePosition || b.moveRotation) {
     Vector3 p = b.movePosition.value_or(t.position());
     Quaternion q = b.moveRotation.value_or(t.rotation()).normalized();
@@ -421,10 +431,16 @@ void Simulation::SyncBody(BodyState& b) {
       t.SetRotation(q);
       Teleport(b, t.position(), t.rotation());
     }
-  } else if (Vector3 p = t.position(); p != b.writtenPosition || t.rotation() != b.writtenRotation) {
-    Teleport(b, p, t.rotation());
+    placed = true;
+  } else if (const std::uint64_t stamp = t.worldStamp(); stamp != b.writtenStamp) {
+    b.writtenStamp = stamp;
+    if (Vector3 p = t.position(); p != b.writtenPosition || t.rotation() != b.writtenRotation) {
+      Teleport(b, p, t.rotation());
+      placed = true;
+    }
   }
-  FollowBody(b);
+  // Otherwise the triggers are where the last write-back (or rebuild) left them.
+  if (placed) FollowBody(b);
 }
 
 void Simulation::Teleport(BodyState& b, Vector3 position, Quaternion rotation) {
@@ -433,6 +449,7 @@ void Simulation::Teleport(BodyState& b, Vector3 position, Quaternion rotation) {
   b.body->setInterpolationWorldTransform(xf);
   b.writtenPosition = position;
   b.writtenRotation = rotation;
+  b.writtenStamp = b.rigidbody.transform().worldStamp();
   if (b.body->isInWorld()) {
     world_.updateSingleAabb(b.body.get());
     b.body->activate();
@@ -440,6 +457,7 @@ void Simulation::Teleport(BodyState& b, Vector3 position, Quaternion rotation) {
 }
 
 void Simulation::FollowBody(BodyState& b) {
+  b.followPending = false;
   if (b.triggers.empty()) return;
   btTransform frame =
       b.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBullet(-b.centerOfMass));
@@ -465,6 +483,7 @@ void Simulation::WriteBack(BodyState& b) {
   t.SetRotation(q);
   b.writtenPosition = t.position();
   b.writtenRotation = t.rotation();
+  b.writtenStamp = t.worldStamp();
   // Queries between steps see the body where it is now.
   world_.updateSingleAabb(&body);
   FollowBody(b);

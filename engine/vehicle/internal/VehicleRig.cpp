@@ -55,6 +55,19 @@ class VehicleRig::Raycaster final : public btVehicleRaycaster {
   const btCollisionObject& self_;
 };
 
+/// Bullet runs every action every step: a chassis asleep keeps its wheels as they rested, unrayed.
+class VehicleRig::Action final : public btActionInterface {
+ public:
+  explicit Action(btRaycastVehicle& vehicle) : vehicle_(vehicle) {}
+  void updateAction(btCollisionWorld* world, btScalar dt) override {
+    if (vehicle_.getRigidBody()->isActive()) vehicle_.updateAction(world, dt);
+  }
+  void debugDraw(btIDebugDraw* drawer) override { vehicle_.debugDraw(drawer); }
+
+ private:
+  btRaycastVehicle& vehicle_;
+};
+
 VehicleRig::VehicleRig(PhysicsWorld& world, btRigidBody& chassis, const std::vector<CarWheel>& wheels,
                        float radius, Vector3 centerOfMass, const CarTuning& tuning)
     : world_(world), chassis_(chassis), centerOfMass_(centerOfMass), wheels_(wheels) {
@@ -68,12 +81,13 @@ VehicleRig::VehicleRig(PhysicsWorld& world, btRigidBody& chassis, const std::vec
                        vehicleTuning_, w.steers);
   }
   ApplyTuning(tuning, 1, tuning.rearGripShare);
-  bullet.addAction(vehicle_.get());
+  action_ = std::make_unique<Action>(*vehicle_);
+  bullet.addAction(action_.get());
 }
 
 VehicleRig::~VehicleRig() {
   // At shutdown the physics world goes before the objects, taking its action list with it.
-  if (PhysicsWorld::current() == &world_) physics::BulletWorld(world_).removeAction(vehicle_.get());
+  if (PhysicsWorld::current() == &world_) physics::BulletWorld(world_).removeAction(action_.get());
 }
 
 void VehicleRig::ApplyTuning(const CarTuning& tuning, float gripScale, float rearGripShare) {

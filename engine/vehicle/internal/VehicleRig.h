@@ -51,6 +51,7 @@ class VehicleRig {
 
  private:
   class Raycaster;
+  class Action;
 
   PhysicsWorld& world_;
   btRigidBody& chassis_;
@@ -59,6 +60,7 @@ class VehicleRig {
   std::unique_ptr<Raycaster> raycaster_;
   btRaycastVehicle::btVehicleTuning vehicleTuning_;
   std::unique_ptr<btRaycastVehicle> vehicle_;
+  std::unique_ptr<Action> action_;
 };
 
 }  // namespace engine::vehicle

@@ -87,5 +87,26 @@ TEST_F(ChaseCameraTest, StaysUprightBehindAnUpsideDownCarAndThroughItsRecovery) 
   EXPECT_LT(AngleToCar(car), 15);
 }
 
+// The camera keeps what it looked up of its car: a new target is followed by its own motion, and a
+// destroyed one leaves the camera where it was.
+TEST_F(ChaseCameraTest, FollowsANewTargetByItsOwnTravelAndOutlivesADestroyedOne) {
+  CarController& first = testing_support::ParkedCar();
+  CarController& second = testing_support::ParkedCar({40, 0, 0});
+  second.transform().SetRotation(Quaternion::Euler(0, 90, 0));  // drives along +x
+  ChaseCamera& chase = Chase(first);
+  first.throttle = second.throttle = 1;
+  StepSeconds(1.5);
+  chase.target = second;
+  StepSeconds(1.5);
+  const Vector3 back = camera->transform().position() - second.transform().position();
+  EXPECT_LT(Vector3::Dot(back, Vector3::right()), -0.7f * chase.distance) << "behind the second car";
+  EXPECT_LT(AngleToCar(second), 15);
+
+  DestroyImmediate(second.gameObject());
+  const Vector3 left = camera->transform().position();
+  StepSeconds(0.5);
+  EXPECT_EQ(camera->transform().position(), left);
+}
+
 }  // namespace
 }  // namespace engine

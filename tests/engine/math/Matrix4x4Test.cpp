@@ -4,15 +4,12 @@
 
 #include "engine/object/World.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/VectorExpect.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testing_support::ExpectNear;
 
 TEST(Matrix4x4, InverseUndoesTransformsAndProjections) {
   const Matrix4x4 matrices[] = {

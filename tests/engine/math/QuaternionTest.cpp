@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/VectorExpect.h"
+
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using testing_support::ExpectNear;
 
 TEST(Quaternion, EulerRoundTripsThroughEulerAngles) {
   const Vector3 cases[] = {{0, 0, 0},    {30, 0, 0},     {0, 45, 0}, {0, 0, 60},
@@ -24,15 +22,15 @@ TEST(Quaternion, EulerRoundTripsThroughEulerAngles) {
 
 TEST(Quaternion, AppliesZThenXThenY) {
   // Z 90 takes right to up; X 90 then takes up to forward; Y 90 then takes forward to right.
-  ExpectNear(Quaternion::Euler(90, 90, 90) * Vector3::right(), Vector3::right());
-  ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
-  ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::forward(), -Vector3::up());
+  ExpectNear(Quaternion::Euler(90, 90, 90) * Vector3::right(), Vector3::right(), 1e-3f);
+  ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right(), 1e-3f);
+  ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::forward(), -Vector3::up(), 1e-3f);
 }
 
 TEST(Quaternion, LookRotationPointsForwardAlongDirection) {
   Vector3 dir = Vector3{1, 0.5f, -2}.normalized();
-  ExpectNear(Quaternion::LookRotation(dir) * Vector3::forward(), dir);
-  ExpectNear(Quaternion::LookRotation(Vector3::up()) * Vector3::forward(), Vector3::up());
+  ExpectNear(Quaternion::LookRotation(dir) * Vector3::forward(), dir, 1e-3f);
+  ExpectNear(Quaternion::LookRotation(Vector3::up()) * Vector3::forward(), Vector3::up(), 1e-3f);
 }
 
 }  // namespace

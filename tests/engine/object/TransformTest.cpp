@@ -2,19 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <iterator>
+
 #include "engine/object/World.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/VectorExpect.h"
 
 namespace engine {
 namespace {
 
-using TransformTest = testing_support::EngineFixture;
+using testing_support::ExpectNear;
 
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using TransformTest = testing_support::EngineFixture;
 
 TEST_F(TransformTest, WorldPoseComposesDownTheHierarchy) {
   Transform& parent = CreateGameObject("P").transform();
@@ -70,6 +71,59 @@ TEST_F(TransformTest, FindsByPathAndOrdersSiblings) {
   EXPECT_EQ(model.GetSiblingIndex(), 1);
   EXPECT_TRUE(shadow.IsChildOf(car));
   EXPECT_EQ(&shadow.root(), &car);
+}
+
+TEST_F(TransformTest, WorldStampChangesWithAnythingOnTheChainAndNothingElse) {
+  Transform& root = CreateGameObject("Root").transform();
+  Transform& mid = CreateGameObject("Mid", &root).transform();
+  Transform& leaf = CreateGameObject("Leaf", &mid).transform();
+  Transform& sibling = CreateGameObject("Sibling", &root).transform();
+  Transform& below = CreateGameObject("Below", &leaf).transform();
+  Transform& elsewhere = CreateGameObject("Elsewhere").transform();
+
+  std::uint64_t seen = leaf.worldStamp();
+  auto changed = [&] {
+    const std::uint64_t now = leaf.worldStamp();
+    const bool moved = now != seen;
+    seen = now;
+    return moved;
+  };
+  (void)leaf.position();
+  (void)leaf.rotation();
+  sibling.SetLocalPosition({1, 0, 0});
+  below.SetLocalRotation(Quaternion::Euler(0, 45, 0));
+  elsewhere.SetPosition({0, 4, 0});
+  mid.SetAsLastSibling();
+  EXPECT_FALSE(changed()) << "reads, siblings, children and other trees leave it";
+
+  const std::function<void()> changes[] = {
+      [&] {
+        leaf.SetLocalPosition({0, 1, 0});
+      },
+      [&] {
+        leaf.SetPosition({0, 2, 0});
+      },
+      [&] { leaf.SetRotation(Quaternion::Euler(10, 0, 0)); },
+      [&] {
+        leaf.SetLocalEulerAngles({0, 20, 0});
+      },
+      [&] {
+        leaf.SetLocalScale({2, 2, 2});
+      },
+      [&] {
+        mid.SetLocalPosition({3, 0, 0});
+      },
+      [&] { root.SetLocalRotation(Quaternion::Euler(0, 90, 0)); },
+      [&] {
+        root.SetLocalScale({1, 2, 1});
+      },
+      [&] { leaf.SetParent(&elsewhere, false); },
+      [&] { elsewhere.SetParent(&sibling, false); },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    EXPECT_TRUE(changed()) << "change " << i;
+  }
 }
 
 TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisables) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/object/World.h"
 #include "engine/render/BlobShadow.h"
@@ -77,6 +78,36 @@ TEST_F(DrawListTest, ModelMatrixFollowsTheHierarchy) {
     // The inverse transpose shrinks normals by the scale (the shader normalises them again).
     EXPECT_NEAR(d.normalMatrix.MultiplyVector({0, 1, 0}).magnitude(), 0.5f, 1e-4f);
   }
+}
+
+TEST_F(DrawListTest, SpinTurnsTheDrawingAboutTheParentsUpAxisWithGameTime) {
+  GameObject& part = CreateGameObject("Part");
+  part.transform().SetPosition({0, 1, 5});
+  part.transform().SetRotation(Quaternion::Euler(0, 0, 30));  // the axis is the parent's, tilted
+  MeshRenderer& spun = Box("Spun", {}, Color(0, 0, 1), &part.transform());
+  spun.transform().SetLocalPosition({1, 0, 0});
+  spun.transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
+  spun.spin = 90;
+  const Quaternion standing = spun.transform().localRotation();
+  auto drawn = [&] {
+    for (const DrawList::MeshDraw& d : Collect().opaque)
+      if (d.color == Color(0, 0, 1)) return d.model;
+    ADD_FAILURE() << "the spun box is not drawn";
+    return Matrix4x4{};
+  };
+  // What the old per-frame turn of the parent itself would have drawn at this time.
+  auto turned = [&](Vector3 local) {
+    const Quaternion turn = Quaternion::AngleAxis(static_cast<float>(90 * Time::time()), Vector3::up());
+    return part.transform().TransformPoint(turn * (Quaternion::Euler(90, 0, 0) * local + Vector3{1, 0, 0}));
+  };
+  for (int step = 0; step < 3; ++step) {
+    StepSeconds(0.5);
+    SCOPED_TRACE(Time::time());
+    const Matrix4x4 model = drawn();
+    for (Vector3 corner : {Vector3{}, Vector3{0.5f, 0.5f, -0.5f}})
+      EXPECT_NEAR((model.MultiplyPoint3x4(corner) - turned(corner)).magnitude(), 0, 1e-4f);
+  }
+  EXPECT_EQ(spun.transform().localRotation(), standing) << "the transform never turns";
 }
 
 TEST_F(DrawListTest, KeepsTheNearestBlobShadowsForTheDrawsTheyReach) {

@@ -10,15 +10,12 @@
 #include "engine/object/World.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/VectorExpect.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using testing_support::ExpectNear;
 
 float DistanceToSegment(Vector3 p, Vector3 a, Vector3 b) {
   const Vector3 ab = b - a;

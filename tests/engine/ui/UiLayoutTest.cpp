@@ -223,6 +223,14 @@ TEST_F(UiLayoutFileTest, LoadsScreensFromTheAssetsFolderAndNamesBrokenFiles) {
   EXPECT_TRUE(log().ContainsFragment("UiLayout: ui/Missing.json: cannot be read"));
 }
 
+// The parser answers a number beyond a double with its own kind of error: it is malformed JSON like any
+// other, not an exception that ends the game.
+TEST_F(UiLayoutFileTest, ANumberBeyondADoubleIsMalformedJson) {
+  Write("ui/Huge.json", R"({"name": "Huge", "kind": "Rect", "width": 1e999})");
+  EXPECT_EQ(UiLayout::Load("Huge", &canvas.transform()), nullptr);
+  EXPECT_TRUE(log().ContainsFragment("UiLayout: ui/Huge.json: malformed JSON:"));
+}
+
 TEST_F(UiLayoutTest, TheShippedStylesCoverTheLookAndBuildCleanly) {
   for (const char* style : {"panel", "button.primary", "button.secondary", "button.destructive"}) {
     SCOPED_TRACE(style);

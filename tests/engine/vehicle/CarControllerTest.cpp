@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/app/HeadlessRunner.h"
@@ -102,6 +105,57 @@ TEST_F(CarControllerTest, ParkedCarSettlesWithoutBouncing) {
   }
   EXPECT_LT(high - low, 0.001f);                        // no bounce: it stays within a millimetre for 5 s
   EXPECT_NEAR(car.transform().position().z, 0, 0.02f);  // held by the parking brake
+}
+
+struct WakeCase {
+  const char* name;
+  std::function<void(CarController&)> wake;
+  bool moves;  // the waking sets it going
+};
+
+void PrintTo(const WakeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ParkedCarSleep : public CarControllerTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(ParkedCarSleep, SleepsUntilDrivenOrHit) {
+  CarController& car = SlowCar();
+  car.brake = 0.2f;  // parked with its brakes on
+  Rigidbody& body = *car.GetComponent<Rigidbody>();
+  ASSERT_TRUE(RunUntil([&] { return body.IsSleeping(); })) << "nobody drives it: at rest it sleeps";
+  const Vector3 parked = car.transform().position();
+  StepSeconds(1);
+  EXPECT_TRUE(body.IsSleeping());
+  EXPECT_EQ(car.transform().position(), parked);
+  EXPECT_TRUE(car.isGrounded()) << "asleep on its wheels";
+
+  GetParam().wake(car);
+  StepSeconds(1);
+  if (GetParam().moves) {
+    EXPECT_GT(Vector3::Distance(car.transform().position(), parked), 0.3f);
+  }
+  EXPECT_FALSE(body.IsSleeping()) << "it stays awake while driven or moving";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wakes, ParkedCarSleep,
+    ::testing::Values(WakeCase{"Throttle", [](CarController& car) { car.throttle = 1; }, true},
+                      WakeCase{"PlayerGetsIn", [](CarController& car) { car.usePlayerInput = true; }, false},
+                      WakeCase{"HitFromTheSide",
+                               [](CarController& car) {
+                                 GameObject& ball = testing_support::Ball(
+                                     "Ball", car.transform().position() + Vector3{-1.6f, 0.3f, 0}, 0.6f, 400);
+                                 ball.GetComponent<Rigidbody>()->SetVelocity({12, 0, 0});
+                               },
+                               true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CarControllerTest, ACarWithADriverNeverSleeps) {
+  CarController& car = SlowCar();
+  car.usePlayerInput = true;
+  StepSeconds(5);
+  EXPECT_FALSE(car.GetComponent<Rigidbody>()->IsSleeping()) << "standing still with the player in it";
 }
 
 struct SteerCase {

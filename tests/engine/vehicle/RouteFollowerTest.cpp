@@ -145,6 +145,28 @@ TEST_F(RouteFollowerTest, KeepsToTheSpeedLimitsOfWaypoints) {
   EXPECT_GT(fastestAfter, 100);
 }
 
+// The corners ahead are worked out once, but a waypoint moved under way is braked for at once.
+TEST_F(RouteFollowerTest, BrakesForACornerMadeWhileDriving) {
+  Route& route = MakeRoute({{0, 0, 0}, {0, 0, 80}, {0, 0, 300}});
+  CarController& car = testing_support::ParkedCar();
+  RouteFollower& follower = Follow(car, route);
+  bool moved = false;
+  float atCorner = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const float z = car.transform().position().z;
+        if (!moved && z > 5) {
+          route.transform().GetChild(2).SetPosition({-150, 0, 80});  // now a right angle at z = 80
+          moved = true;
+        }
+        if (z > 70 && follower.targetWaypoint() == 1) atCorner = std::max(atCorner, car.speed());
+        return follower.targetWaypoint() == 2;
+      },
+      900));
+  EXPECT_GT(atCorner, 20);
+  EXPECT_LT(atCorner, 80) << "braking into the new corner (near 100 km/h when it goes unseen)";
+}
+
 TEST_F(RouteFollowerTest, DisablingHandsTheCarBackWithInputsReleased) {
   Route& route = MakeRoute({{0, 0, 0}, {0, 0, 200}});
   CarController& car = testing_support::ParkedCar();

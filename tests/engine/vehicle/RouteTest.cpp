@@ -5,9 +5,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/VectorExpect.h"
 
 namespace engine {
 namespace {
+
+using testing_support::ExpectNear;
 
 class RouteTest : public testing_support::EngineFixture {
  protected:
@@ -22,10 +25,6 @@ class RouteTest : public testing_support::EngineFixture {
     return route;
   }
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_LT(Vector3::Distance(actual, expected), 1e-4f) << actual.x << ", " << actual.y << ", " << actual.z;
-}
 
 TEST_F(RouteTest, WaypointsAreTheChildrenInOrder) {
   Route& route = Ell(false);

@@ -10,7 +10,6 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/missions/MissionSender.h"
-#include "gameplay/missions/OnAirMissionSender.h"
 #include "gameplay/spcity/SpawnIconMoneyController.h"
 #include "tests/gameplay/spcity/SPCityFixture.h"
 
@@ -142,12 +141,12 @@ TEST_F(SPCityGameManagerTest, OtherKindsPayNothingAndEventsBetweenPeriodsCountNo
   EXPECT_EQ(screen->eventsShowerController->GetEventGo(Kind::Drift), nullptr);
 }
 
-TEST_F(SPCityGameManagerTest, TheCarsAirTimeReachesTheCityOnlyInSpecialCityMode) {
+TEST_F(SPCityGameManagerTest, TheCitysCarReportsItsAirTimeToTheCityOnlyInSpecialCityMode) {
   for (const bool city : {true, false}) {
     SCOPED_TRACE(city ? "Special City" : "no mode");
     OpenCity();
     if (!city) session->CurrentMode(ModeData::ModeType::None);
-    car->gameObject().AddComponent<OnAirMissionSender>();
+    // The city's car reports its air time by itself: its manager gave it the sender.
     car->Teleport({0, 40, 20}, engine::Quaternion::identity());
     StepFrames(2);
     car->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 15});

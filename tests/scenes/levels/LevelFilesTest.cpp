@@ -1,4 +1,4 @@
-// Every shipped level file reads, chains up, and has what a ramp level needs; and every ramp level of
+// Every shipped level file reads, chains up, and has what its mode needs; and every ramp and jump level of
 // the catalogue has its file.
 #include <gtest/gtest.h>
 
@@ -75,6 +75,74 @@ TEST_F(LevelFilesTest, EveryRampLevelChainsAndHasWhatItsSessionNeeds) {
                             [](const LevelPickup& p) { return p.kind == PickupKind::Coin; }),
               10);
   }
+}
+
+/// Whether `p` lies inside `volume` (turned by its yaw).
+bool Inside(const LevelVolume& volume, Vector3 p) {
+  const float yaw = volume.yaw * 3.14159265f / 180;
+  const Vector3 d = p - volume.center;
+  const float x = d.x * std::cos(yaw) - d.z * std::sin(yaw), z = d.x * std::sin(yaw) + d.z * std::cos(yaw);
+  return std::abs(x) <= volume.size.x / 2 && std::abs(d.y) <= volume.size.y / 2 &&
+         std::abs(z) <= volume.size.z / 2;
+}
+
+TEST_F(LevelFilesTest, EveryJumpLevelHasItsVolumesAtTheRunUpAndTheLipAndGroundBelowEverywhere) {
+  const int count =
+      static_cast<int>(Base::Brimwood::GameDataManager::Instance()->GetJumpModeData().levelDatas.size());
+  ASSERT_EQ(count, 10);
+  for (int n = 0; n < count; ++n) {
+    const auto level = LevelLibrary::Find("JUMP_LV" + std::to_string(n));
+    ASSERT_TRUE(level) << n;
+    SCOPED_TRACE(level->name);
+    EXPECT_EQ(level->mode, LevelMode::Jump);
+    ASSERT_TRUE(level->jump);
+    const TrackPiece& kicker = level->pieces.back();
+    ASSERT_EQ(kicker.kind, PieceKind::Kicker);
+    const LevelPose lip = EndOf(kicker);
+    // The end volume straddles the lip; the start volume spans the run-up behind it.
+    EXPECT_TRUE(Inside(level->jump->end, lip.position + Vector3{0, 1, 1}));
+    EXPECT_LT(level->jump->start.center.z, kicker.pose.position.z);
+    EXPECT_GE(level->jump->start.size.x, level->pieces[1].width);
+    // Ground everywhere a car can come down: beside the run-up, under the lip and far out ahead.
+    for (const Vector3 spot :
+         {Vector3{40, 0.5f, 300}, Vector3{0, 0.5f, lip.position.z + 5},
+          Vector3{0, 0.5f, lip.position.z + 600}, Vector3{-200, 0.5f, lip.position.z + 300}}) {
+      EXPECT_TRUE(std::any_of(level->grounds.begin(), level->grounds.end(),
+                              [&](const LevelGroundVolume& g) { return Inside(g.volume, spot); }))
+          << spot.x << ", " << spot.z;
+    }
+    // Nowhere on the deck: the car drives to the lip without touching one.
+    for (const LevelPose& slot : level->carSlots)
+      for (const LevelGroundVolume& ground : level->grounds)
+        EXPECT_FALSE(Inside(ground.volume, slot.position));
+    EXPECT_GE(level->carSlots.size(), 10u);
+    EXPECT_GE(level->characterSlots.size(), 7u);
+  }
+}
+
+TEST_F(LevelFilesTest, TheCityHasBlocksPlazasKickersSpecialCoinsCarSlotsAndEdges) {
+  const auto city = LevelLibrary::Find("SpecialCityLevel");
+  ASSERT_TRUE(city);
+  EXPECT_EQ(city->mode, LevelMode::City);
+  EXPECT_GT(city->blocks.size(), 10u);
+  EXPECT_GE(
+      std::count_if(city->route.begin(), city->route.end(), [](const RoutePoint& p) { return p.drift > 0; }),
+      2);
+  EXPECT_GE(std::count_if(city->pieces.begin(), city->pieces.end(),
+                          [](const TrackPiece& p) { return p.kind == PieceKind::Kicker; }),
+            2);
+  EXPECT_GE(std::count_if(city->pickups.begin(), city->pickups.end(),
+                          [](const LevelPickup& p) { return p.kind == PickupKind::Special; }),
+            2);
+  EXPECT_GE(city->carSlots.size(), 2u);
+  EXPECT_GE(city->characterSlots.size(), 1u);
+  EXPECT_EQ(city->outOfLevel.size(), 4u);
+  // Every car slot and every point of the lap stands clear of the blocks.
+  std::vector<Vector3> clear;
+  for (const LevelPose& slot : city->carSlots) clear.push_back(slot.position);
+  for (const RoutePoint& point : city->route) clear.push_back(point.position + Vector3{0, 1, 0});
+  for (const Vector3 p : clear)
+    for (const LevelBlock& block : city->blocks) EXPECT_FALSE(Inside(block.volume, p)) << p.x << ", " << p.z;
 }
 
 TEST_F(LevelFilesTest, EveryRampLevelOfTheCatalogueHasItsFile) {

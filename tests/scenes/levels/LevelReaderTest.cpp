@@ -77,6 +77,46 @@ TEST(LevelReaderTest, OnlyTheVersionAndThePiecesAreRequired) {
   EXPECT_TRUE(read.level->route.empty());
 }
 
+TEST(LevelReaderTest, ReadsTheModeAndWhatOnlyJumpLevelsAndTheCityHave) {
+  const LevelReader::Result jump = LevelReader::Parse(R"({"version": 2, "mode": "jump", "pieces": [],
+      "jump": {"start": {"center": [0, 1, 20], "size": [16, 6, 2]}, "end": {"center": [0, 30, 800], "size": [20, 10, 2]}},
+      "grounds": [{"kind": "city", "center": [0, 0.5, 900], "size": [140, 2, 900]},
+                  {"kind": "terrain", "center": [0, 0.5, 0], "size": [900, 2, 900], "yaw": 10}]})",
+                                                      "JUMP_LV0.json");
+  ASSERT_TRUE(jump.level) << jump.error;
+  EXPECT_EQ(jump.level->mode, LevelMode::Jump);
+  ASSERT_TRUE(jump.level->jump);
+  EXPECT_FLOAT_EQ(jump.level->jump->end.center.y, 30);
+  ASSERT_EQ(jump.level->grounds.size(), 2u);
+  EXPECT_EQ(jump.level->grounds[0].kind, GroundKind::City);
+  EXPECT_EQ(jump.level->grounds[1].kind, GroundKind::Terrain);
+  EXPECT_FLOAT_EQ(jump.level->grounds[1].volume.yaw, 10);
+
+  const LevelReader::Result city = LevelReader::Parse(R"({"version": 2, "mode": "city", "pieces": [],
+      "blocks": [{"center": [0, 10, 0], "size": [40, 20, 40], "color": "#ff0000"}],
+      "pickups": [{"kind": "special", "position": [5, 1.6, 5]}],
+      "route": [{"position": [0, 0, 0], "drift": 6}, {"position": [0, 0, 50]}]})",
+                                                      "SpecialCityLevel.json");
+  ASSERT_TRUE(city.level) << city.error;
+  EXPECT_EQ(city.level->mode, LevelMode::City);
+  ASSERT_EQ(city.level->blocks.size(), 1u);
+  EXPECT_FLOAT_EQ(city.level->blocks[0].volume.size.y, 20);
+  EXPECT_EQ(city.level->pickups[0].kind, PickupKind::Special);
+  EXPECT_FLOAT_EQ(city.level->route[0].drift, 6);
+  EXPECT_FLOAT_EQ(city.level->route[1].drift, 0);
+}
+
+TEST(LevelReaderTest, AVersionOneFileIsARampLevelWhenItHasAFinishLine) {
+  for (const bool finish : {true, false}) {
+    const std::string text =
+        finish ? R"({"version": 1, "pieces": [], "finish": {"position": [0, 0, 9], "width": 9}})"
+               : R"({"version": 1, "pieces": []})";
+    const LevelReader::Result read = LevelReader::Parse(text, "LV_0.json");
+    ASSERT_TRUE(read.level) << read.error;
+    EXPECT_EQ(read.level->mode, finish ? LevelMode::Ramp : LevelMode::None);
+  }
+}
+
 struct Refusal {
   const char* name;
   const char* text;
@@ -98,8 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, LevelReaderRefusalTest,
     ::testing::Values(
         Refusal{"NotAnObject", "[1, 2]", "the file: must be an object"},
-        Refusal{"OldVersion", R"({"version": 2, "pieces": []})",
-                "version 2 is not supported (this game reads version 1)"},
+        Refusal{"NewerVersion", R"({"version": 3, "pieces": []})",
+                "version 3 is not supported (this game reads versions 1 to 2)"},
+        Refusal{"Version2FieldInVersion1", R"({"version": 1, "pieces": [], "mode": "jump"})",
+                "the file: field \"mode\" needs version 2"},
+        Refusal{"SpecialCoinInVersion1", LIST("pickups", R"({"kind": "special", "position": [0, 1, 0]})"),
+                "pickups[0]: kind \"special\" needs version 2"},
+        Refusal{"JumpLevelWithoutVolumes", R"({"version": 2, "pieces": [], "mode": "jump"})",
+                "a jump level needs the field \"jump\""},
+        Refusal{"JumpVolumesOutsideAJumpLevel",
+                R"({"version": 2, "pieces": [], "mode": "city", "jump": {"start": {"center": [0, 0, 0],
+                    "size": [1, 1, 1]}, "end": {"center": [0, 0, 9], "size": [1, 1, 1]}}})",
+                "the file: field \"jump\" is for jump levels (\"mode\": \"jump\") only"},
+        Refusal{"UnknownGroundKind",
+                R"({"version": 2, "pieces": [], "grounds": [{"kind": "lava", "center": [0, 0, 0],
+                    "size": [1, 1, 1]}]})",
+                "grounds[0]: unknown kind \"lava\""},
+        Refusal{"FlatBlock",
+                R"({"version": 2, "pieces": [], "blocks": [{"center": [0, 0, 0], "size": [10, 0, 10]}]})",
+                "blocks[0]: field \"size\" must be above 0 on every axis"},
         Refusal{"NoPieces", R"({"version": 1})", "the file: missing field \"pieces\""},
         Refusal{"UnknownSection", R"({"version": 1, "pieces": [], "ramps": []})",
                 "the file: unknown field \"ramps\""},
@@ -148,9 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(LevelReaderTest, MalformedJsonIsRefusedWithTheParsersReason) {
-  const LevelReader::Result read = LevelReader::Parse(R"({"version": 1, "pieces": [)", "SS0_LV3.json");
-  EXPECT_FALSE(read.level);
-  EXPECT_TRUE(read.error.starts_with("Level file 'SS0_LV3.json': not valid JSON (")) << read.error;
+  // A number beyond a double is the parser's refusal too, not an exception that escapes.
+  for (const char* text : {R"({"version": 1, "pieces": [)", R"({"version": 1, "pieces": [], "x": 1e999})"}) {
+    const LevelReader::Result read = LevelReader::Parse(text, "SS0_LV3.json");
+    EXPECT_FALSE(read.level);
+    EXPECT_TRUE(read.error.starts_with("Level file 'SS0_LV3.json': not valid JSON (")) << read.error;
+  }
 }
 
 TEST(LevelReaderTest, ReadingAFileLogsItsRefusalOnce) {

@@ -6,8 +6,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/support/VectorExpect.h"
+
 namespace scenes {
 namespace {
+
+using testing_support::ExpectNear;
 
 using engine::Vector3;
 
@@ -21,22 +25,16 @@ TrackPiece Piece(PieceKind kind, float length, float width = 8) {
   return piece;
 }
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 TEST(TrackSectionsTest, AKickerRisesOnAnArcToItsLipAngle) {
   TrackPiece kicker = Piece(PieceKind::Kicker, 10);
   kicker.angle = 16;
   kicker.rise = 10 * std::tan(8 * kDegrees);
   const auto sections = SectionsOf(kicker);
   ASSERT_GE(sections.size(), 8u);
-  ExpectNear(sections.front().up, Vector3::up());
+  ExpectNear(sections.front().up, Vector3::up(), 1e-3f);
   // The lip: the surface turned up by the angle, at the arc's height.
   EXPECT_NEAR(std::acos(sections.back().up.y) / kDegrees, 16, 0.01f);
-  ExpectNear(sections.back().centre, {0, kicker.rise, 10});
+  ExpectNear(sections.back().centre, {0, kicker.rise, 10}, 1e-3f);
   // Every stretch is steeper than the one before it.
   for (std::size_t i = 2; i < sections.size(); ++i) {
     const Vector3 a = sections[i - 1].centre - sections[i - 2].centre,
@@ -49,7 +47,7 @@ TEST(TrackSectionsTest, ALandingFallsSteepestAtItsTopAndEndsLevel) {
   TrackPiece landing = Piece(PieceKind::Landing, 30);
   landing.rise = -4;
   const auto sections = SectionsOf(landing);
-  ExpectNear(sections.back().centre, {0, -4, 30});
+  ExpectNear(sections.back().centre, {0, -4, 30}, 1e-3f);
   const Vector3 first = sections[1].centre - sections[0].centre;
   const Vector3 last = sections.back().centre - sections[sections.size() - 2].centre;
   EXPECT_LT(first.y / first.z, 2 * last.y / last.z);
@@ -66,7 +64,7 @@ TEST(TrackSectionsTest, StairsAreFlatStepsWithTheirDropsBetween) {
     EXPECT_FLOAT_EQ(sections[i].centre.y, sections[i + 1].centre.y);      // a step is flat
     EXPECT_FLOAT_EQ(sections[i + 1].centre.z, sections[i + 2].centre.z);  // its riser is straight down
   }
-  ExpectNear(sections.back().centre, {0, -1.2f, 12});
+  ExpectNear(sections.back().centre, {0, -1.2f, 12}, 1e-3f);
 }
 
 struct CurveCase {
@@ -83,9 +81,9 @@ TEST_P(CurveTest, EndsAQuarterCircleAwayLeaningIntoTheBend) {
   curve.angle = GetParam().angle;
   curve.bank = 12;
   const auto sections = SectionsOf(curve);
-  ExpectNear(sections.back().centre, GetParam().end);
+  ExpectNear(sections.back().centre, GetParam().end, 1e-3f);
   const LevelPose end = EndOf(curve);
-  ExpectNear(end.position, GetParam().end);
+  ExpectNear(end.position, GetParam().end, 1e-3f);
   EXPECT_NEAR(end.yaw, GetParam().endYaw, 1e-3f);
   // Level where it meets the straights, leaning into the bend in the middle: the inside is lower.
   EXPECT_NEAR(sections.front().right.y, 0, 1e-4f);
@@ -104,7 +102,7 @@ TEST(TrackSectionsTest, APieceEndsAlongItsHeadingAndAGapBuildsNothing) {
   straight.pose = {{5, 10, 0}, 90};
   straight.rise = 3;
   const LevelPose end = EndOf(straight);
-  ExpectNear(end.position, {25, 13, 0});
+  ExpectNear(end.position, {25, 13, 0}, 1e-3f);
   EXPECT_FLOAT_EQ(end.yaw, 90);
   EXPECT_TRUE(SectionsOf(Piece(PieceKind::Gap, 12)).empty());
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/UiBind.h"
 #include "frontend/UIInstance.h"
 #include "scenes/SceneRegistry.h"
+#include "tests/data/ForgetDataManager.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace scenes::menu {
@@ -26,18 +27,29 @@ class MenuFixture : public testing_support::ServicesFixture {
  protected:
   MenuFixture() : adsSettings_(Base::Ads::AdsSettings::Required()) {
     Base::Ads::AdsManager::ResetForNewRun();
+    // The data manager outlives scenes; each case starts the game without one, as a fresh install does.
+    Base::data_testing::ForgetDataManager();
     engine::GameObject& events = engine::CreateGameObject("EventSystem");
     engine::DontDestroyOnLoad(events);
     events.AddComponent<engine::ui::EventSystem>();
     RegisterScenes(engine::SceneManager::Get());
   }
-  ~MenuFixture() override { Base::Ads::AdsSettings::Required() = adsSettings_; }
+  ~MenuFixture() override {
+    Base::data_testing::ForgetDataManager();
+    Base::Ads::AdsSettings::Required() = adsSettings_;
+  }
 
-  /// Loads "Game" and runs until the menu's home screen is shown.
+  /// Loads "Game" and runs until the menu's home screen is shown; the language panel a first start opens
+  /// over it is closed as a player would.
   void StartGame() {
     ASSERT_TRUE(engine::SceneManager::Get().LoadScene("Game"));
     ASSERT_TRUE(SettleUntil(
         [] { return Base::Brimwood::UIInstance::instance && Shown(Registry().MainMenuUI.get()); }));
+    const Base::UIAnim* language = Registry().uiSelectLanguage.get();
+    if (language == nullptr || language->status() == Base::UIAnimStatus::IsHide) return;
+    ASSERT_TRUE(SettleUntil([language] { return Shown(language); }));
+    ASSERT_TRUE(Press(language, "Panel/BtnClose"));
+    ASSERT_TRUE(SettleUntil([language] { return !language->gameObject().activeSelf(); }));
   }
 
   static Base::Brimwood::UIInstance& Registry() { return *Base::Brimwood::UIInstance::instance; }

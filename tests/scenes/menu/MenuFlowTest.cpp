@@ -1,6 +1,6 @@
 // A player's way from the first start into a level and back, pressed through the real screens by hit
 // test: the home screen, the mode selection with its locked modes, the Dodi Dere season, the level detail,
-// the level loading behind the overlay, and the return to the level selection after a completed level.
+// the level loading behind the overlay, and the return from the level to the menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "core/GameStateManager.h"
 #include "data/catalogue/GameDataManager.h"
+#include "data/progress/UserDataManager.h"
 #include "engine/app/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -68,6 +69,18 @@ class MenuFlowTest : public MenuFixture {
     const GameManager* session = GameManager::Instance.get();
     return session != nullptr && session->CurrentMode() == ModeData::ModeType::DodiDere && !OverlayUp() &&
            engine::SceneManager::Get().GetActiveScene().name() == "SS0_LV0";
+  }
+
+  /// Home → Play: whether the mode card shows its lock; then back home.
+  bool ModeLockShown(const char* card) {
+    EXPECT_TRUE(Press(Registry().MainMenuUI.get(), "Buttons/BtnPlay"));
+    EXPECT_TRUE(SettleUntil([] { return Shown(Registry().UISelectMode.get()); }));
+    const bool locked = UiBind::Find<engine::GameObject>(Registry().UISelectMode->gameObject(),
+                                                         std::string("Modes/") + card + "/Lock")
+                            .activeSelf();
+    EXPECT_TRUE(Press(Registry().UISelectMode.get(), "BtnBack"));
+    EXPECT_TRUE(SettleUntil([] { return !Registry().UISelectMode->gameObject().activeSelf(); }));
+    return locked;
   }
 
   int modeSceneLoads_ = 0;
@@ -134,6 +147,30 @@ TEST_F(MenuFlowTest, LockedModesShowTheirUnlockTexts) {
   EXPECT_FALSE(OverlayUp());
 }
 
+TEST_F(MenuFlowTest, LockedModesOpenAfterTheirCompletions) {
+  StartGame();
+  UserDataManager& progress = *UserDataManager::Instance();
+  struct Case {
+    const char* card;
+    ModeData::ModeType mode;
+    int completions;
+  };
+  const Case cases[] = {{"ModeFreeCity", ModeData::ModeType::FreeCity, 3},
+                        {"ModeSpecialCity", ModeData::ModeType::SpecialCity, 5}};
+  // Each completed level counts once towards every locked mode, as the session does.
+  auto complete = [&] {
+    for (const Case& c : cases)
+      if (!progress.IsGameModeUnlocked(c.mode)) progress.UpdateGameModeCurrentUnlockAmount(c.mode, -1);
+  };
+  for (int done = 1; done <= 5; ++done) {
+    complete();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.card) + " after " + std::to_string(done));
+      EXPECT_EQ(ModeLockShown(c.card), done < c.completions);
+    }
+  }
+}
+
 TEST_F(MenuFlowTest, ASecondInitOfTheOpenDetailStillStartsOneLevel) {
   OpenFirstLevelDetail();
   Registry().UILevelDetail->Init(0, 0);
@@ -144,18 +181,17 @@ TEST_F(MenuFlowTest, ASecondInitOfTheOpenDetailStillStartsOneLevel) {
   EXPECT_EQ(interstitials_.size(), 1u);
 }
 
-TEST_F(MenuFlowTest, ACompletedRampLevelReturnsToItsLevelSelectionWithTheOverlayGone) {
+TEST_F(MenuFlowTest, AReturnFromALevelToTheMenuHidesTheOverlay) {
   OpenFirstLevelDetail();
   ASSERT_TRUE(Press(Registry().UILevelDetail.get(), "Panel/BtnPlay"));
   ASSERT_TRUE(SettleUntil([this] { return LevelRunning(); }));
-  Base::GameStateManager::Complete();
+  GameManager::ReturnToSelectModeScreen();
   ASSERT_TRUE(SettleUntil([] {
-    return engine::SceneManager::Get().GetActiveScene().name() == "MainMenu" && Registry().UIModeRamp &&
-           Shown(Registry().UIModeRamp->UIAnim.get());
+    return engine::SceneManager::Get().GetActiveScene().name() == "MainMenu" && Registry().MainMenuUI &&
+           Shown(Registry().MainMenuUI.get());
   }));
   Settle(60);
   EXPECT_FALSE(OverlayUp());
-  EXPECT_TRUE(Shown(Registry().UISelectMode.get()));
   EXPECT_EQ(Base::GameStateManager::CurrentState(), Base::GameState::Main);
 }
 

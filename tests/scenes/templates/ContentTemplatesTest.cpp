@@ -195,6 +195,14 @@ class BadContentTest : public testing_support::EngineFixture {
   std::filesystem::path saved_;
 };
 
+// The parser answers a number beyond a double with its own kind of error: the file is refused like any
+// malformed one instead of the exception ending the game.
+TEST_F(BadContentTest, ANumberBeyondADoubleIsMalformed) {
+  Write("cars/4.json", R"({"version": 1, "name": "Boulder", "mass": 8e5524})");
+  EXPECT_EQ(CarFile::Load(4).blueprint.name, "car_4");
+  EXPECT_TRUE(log().ContainsFragment("Car file refused, using the default: cars/4.json: malformed"));
+}
+
 TEST_F(BadContentTest, AMalformedFileIsRefusedWithOneLineAndTheDefaultLook) {
   Write("cars/4.json", R"({"version": 1, "name": "Boulder", "body": {)");
   Write("characters/2.json", R"({"version": 1, "name": "Ravi", "height": "tall"})");

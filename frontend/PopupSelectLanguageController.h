@@ -1,0 +1,30 @@
+// The language popup: one button per interface language, a tick on the current one; a press switches the
+// interface language at once (every localised label relabels itself).
+#pragma once
+
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "frontend/ELanguage.h"
+
+namespace Base::Brimwood {
+
+class SelectLanguageBtn;
+
+class PopupSelectLanguageController : public engine::Behaviour {
+ public:
+  std::vector<engine::Ref<SelectLanguageBtn>> buttons;
+
+  /// GetBtnCurrentLanguage().
+  void Start() override;
+
+  /// Switches to `language` and moves the tick when the tables have it; otherwise nothing changes.
+  void SetLanguage(ELanguage language);
+  /// Ticks the button of the current language and unticks the others.
+  void ActiveTick();
+  /// Selects the first button of the current language; nothing when none matches.
+  void GetBtnCurrentLanguage();
+};
+
+}  // namespace Base::Brimwood

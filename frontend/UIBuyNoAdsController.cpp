@@ -1,0 +1,9 @@
+#include "frontend/UIBuyNoAdsController.h"
+
+namespace Base::Brimwood {
+
+void UIBuyNoAdsController::PurchaseNoAdsSuccess() {
+  YesAction();
+}
+
+}  // namespace Base::Brimwood
