@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting and the folder layering, builds the dev preset (ASan +
-# UBSan) and runs every test, runs the threaded tests again under ThreadSanitizer, then builds the fuzz
-# targets with clang and gives each a short fixed-seed run.
+# Installs what is missing, checks formatting and the folder layering, builds the ci preset (the dev
+# preset's ASan + UBSan, compiled in batches: a one-shot build takes half the time) and runs every
+# test, runs the threaded tests again under ThreadSanitizer, then builds the fuzz targets with clang
+# and gives each a short fixed-seed run.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,9 +10,9 @@ bash scripts/install-deps.sh
 bash scripts/check-format.sh
 bash scripts/check-layers.sh
 
-cmake --preset dev
-cmake --build --preset dev
-ctest --preset dev
+cmake --preset ci
+cmake --build --preset ci
+ctest --preset ci
 
 cmake --preset tsan
 cmake --build --preset tsan

@@ -1,9 +1,17 @@
 #include "frontend/PopupSelectLanguageController.h"
 
+#include <string>
+
 #include "engine/localization/Localization.h"
+#include "engine/storage/Prefs.h"
 #include "frontend/SelectLanguageBtn.h"
 
 namespace Base::Brimwood {
+
+void PopupSelectLanguageController::RestoreSavedLanguage() {
+  const std::string saved = engine::Prefs::GetString(std::string(kKey));
+  if (!saved.empty() && engine::Localization::IsAvailable(saved)) engine::Localization::SetLanguage(saved);
+}
 
 void PopupSelectLanguageController::Start() {
   GetBtnCurrentLanguage();
@@ -13,6 +21,11 @@ void PopupSelectLanguageController::SetLanguage(ELanguage language) {
   const std::string_view name = LanguageName(language);
   if (language == ELanguage::None || !engine::Localization::IsAvailable(name)) return;
   engine::Localization::SetLanguage(name);
+  const std::string code = engine::Localization::currentLanguage();
+  if (engine::Prefs::GetString(std::string(kKey)) != code) {
+    engine::Prefs::SetString(std::string(kKey), code);
+    (void)engine::Prefs::Save();  // a failure is logged; the next start is then in the language it finds
+  }
   ActiveTick();
 }
 

@@ -5,16 +5,8 @@
 #include "frontend/garage/MainMenuInstance.h"
 
 namespace Base::Brimwood {
-namespace {
-
-MainMenuInstance* Showroom() {
-  return MainMenuInstance::instance.get();
-}
-
-}  // namespace
-
 void GaraController::OnEnable() {
-  if (Showroom() == nullptr) return;
+  if (MainMenuInstance::instance.get() == nullptr) return;
   AddButtonsListener();
   GotoCar();
 }
@@ -34,7 +26,8 @@ void GaraController::AddButtonsListener() {
 }
 
 void GaraController::GotoCar() {
-  if (MainMenuInstance* showroom = Showroom()) showroom->ChangeCamera(Constant::CarGaraCM);
+  if (MainMenuInstance* showroom = MainMenuInstance::instance.get())
+    showroom->ChangeCamera(Constant::CarGaraCM);
   if (buyController)
     buyController->ChangeBuyType(ItemType::Car, GaraBuyItemController::CatalogueItems(ItemType::Car));
   ChangeBtnImage(btnCarBG.get(), btnCarIcon.get(), btnCarTxt.get(), true);
@@ -42,7 +35,8 @@ void GaraController::GotoCar() {
 }
 
 void GaraController::GoToCharacter() {
-  if (MainMenuInstance* showroom = Showroom()) showroom->ChangeCamera(Constant::CharacterGaraCM);
+  if (MainMenuInstance* showroom = MainMenuInstance::instance.get())
+    showroom->ChangeCamera(Constant::CharacterGaraCM);
   if (buyController)
     buyController->ChangeBuyType(ItemType::Character,
                                  GaraBuyItemController::CatalogueItems(ItemType::Character));
@@ -63,7 +57,7 @@ void GaraController::ChangeBtnImage(engine::ui::Image* btnBG, engine::ui::Image*
 }
 
 void GaraController::ClosePopup() {
-  MainMenuInstance* showroom = Showroom();
+  MainMenuInstance* showroom = MainMenuInstance::instance.get();
   if (showroom == nullptr) return;
   showroom->ChangeCamera(Constant::defaultMainMenuCM);
   showroom->ShowSelectedItems();
@@ -75,7 +69,7 @@ void GaraController::OnItemChanged(const BaseItemData& item) {
   const bool ownedCar = item.itemType == ItemType::Car && GaraBuyItemController::IsOwned(item);
   if (btnCustomize) btnCustomize->SetActive(ownedCar);
   if (btnUpgrade) btnUpgrade->SetActive(ownedCar);
-  if (MainMenuInstance* showroom = Showroom()) showroom->ChangeModels(item);
+  if (MainMenuInstance* showroom = MainMenuInstance::instance.get()) showroom->ChangeModels(item);
 }
 
 }  // namespace Base::Brimwood

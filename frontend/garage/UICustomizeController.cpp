@@ -13,12 +13,8 @@ namespace {
 
 constexpr float kMessageFadeSeconds = 1;
 
-MainMenuInstance* Showroom() {
-  return MainMenuInstance::instance.get();
-}
-
 void ChangeCamera(std::string_view state) {
-  if (MainMenuInstance* showroom = Showroom()) showroom->ChangeCamera(state);
+  if (MainMenuInstance* showroom = MainMenuInstance::instance.get()) showroom->ChangeCamera(state);
 }
 
 bool IsActive(const engine::Ref<::Base::UIAnim>& panel) {
@@ -48,7 +44,7 @@ void UICustomizeController::RemoveButtonsListener() {
 }
 
 void UICustomizeController::TakeStandingCar() {
-  const MainMenuInstance* showroom = Showroom();
+  const MainMenuInstance* showroom = MainMenuInstance::instance.get();
   engine::GameObject* car = showroom ? showroom->CurrentCarGO() : nullptr;
   _currentCarGO = car ? engine::Ref<engine::GameObject>(*car) : nullptr;
   _carColorController = car ? car->GetComponent<CarColorController>() : nullptr;
@@ -133,7 +129,7 @@ void UICustomizeController::ActionBtnWheel() {
 }
 
 void UICustomizeController::OnWheelSelect(const BaseItemData& wheel) {
-  if (MainMenuInstance* showroom = Showroom()) showroom->ChangeModels(wheel);
+  if (MainMenuInstance* showroom = MainMenuInstance::instance.get()) showroom->ChangeModels(wheel);
 }
 
 void UICustomizeController::ActionBtnBack() {

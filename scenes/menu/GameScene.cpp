@@ -11,6 +11,7 @@
 #include "engine/object/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/PopupSelectLanguageController.h"
 #include "frontend/UIInstance.h"
 #include "frontend/garage/CarUpgrades.h"
 #include "scenes/menu/GameAudio.h"
@@ -58,6 +59,7 @@ void BuildRegistry() {
 
 void BuildGameScene(engine::Scene& /*scene*/) {
   engine::World::Build build(engine::World::Current());
+  Base::Brimwood::PopupSelectLanguageController::RestoreSavedLanguage();
   // Made here, inside the build, so its persistence is set before it wakes.
   engine::CreateGameObject("MainThreadDispatcher")
       .AddComponent<Base::MainThreadDispatcher>()

@@ -22,6 +22,7 @@
 #include "engine/object/World.h"
 #include "engine/ui/UiBind.h"
 #include "engine/ui/UiLayout.h"
+#include "frontend/PopupSelectLanguageController.h"
 #include "frontend/splash/AdsSplash.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/FirebaseManager.h"
@@ -128,6 +129,7 @@ void BindSplash(GameObject& root, Base::AdsSplash& splash) {
 
 void BuildSplashScene(engine::Scene& /*scene*/) {
   engine::World::Build build(engine::World::Current());
+  Base::Brimwood::PopupSelectLanguageController::RestoreSavedLanguage();
   BuildManagers();
   if (!Base::Ads::AdsToast::instance) BuildAdsToast();
   if (!engine::World::Current().FindObjectOfType<Base::Ads::AdsManagerUI>(true)) BuildAdsDebugPanel();

@@ -109,7 +109,10 @@ TEST_F(RatingAndLanguageTest, CloseOnlyHidesThePrompt) {
 
 class LanguagePopupTest : public ResultFixture {
  protected:
-  LanguagePopupTest() { engine::Prefs::DeleteKey(std::string(ShowLocallizationFirstTime::kKey)); }
+  LanguagePopupTest() {
+    engine::Prefs::DeleteKey(std::string(ShowLocallizationFirstTime::kKey));
+    engine::Prefs::DeleteKey(std::string(PopupSelectLanguageController::kKey));
+  }
   ~LanguagePopupTest() override { engine::Localization::SetLanguage("en"); }
   static const PopupSelectLanguageController& Popup() {
     return *Registry().uiSelectLanguage->GetComponent<PopupSelectLanguageController>();
@@ -142,6 +145,20 @@ TEST_F(LanguagePopupTest, TheFirstStartOpensItOnceWithTheCurrentLanguageTickedAn
   ASSERT_TRUE(Press(Registry().uiSelectLanguage.get(), "Panel/Languages/Japanese"));
   EXPECT_EQ(Ticked(), std::vector<std::string>{"Japanese"});
   EXPECT_EQ(play.text(), engine::Localization::Get("mainMenu.play"));
+}
+
+TEST_F(LanguagePopupTest, TheChosenLanguageIsTheLanguageOfTheNextStart) {
+  engine::Prefs::SetInt(std::string(ShowLocallizationFirstTime::kKey), 1);
+  Start();
+  Registry().uiSelectLanguage->gameObject().SetActive(true);
+  Settle(30);
+  ASSERT_TRUE(Press(Registry().uiSelectLanguage.get(), "Panel/Languages/Spanish"));
+  EXPECT_EQ(engine::Prefs::GetString(std::string(PopupSelectLanguageController::kKey)), "es");
+
+  engine::Localization::SetLanguage("en");  // what a new process starts in
+  ASSERT_TRUE(engine::SceneManager::Get().LoadScene("Game"));
+  Settle(5);
+  EXPECT_EQ(engine::Localization::currentLanguageName(), "Spanish");
 }
 
 TEST_F(LanguagePopupTest, ALaterStartDoesNotOpenIt) {
