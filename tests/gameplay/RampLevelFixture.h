@@ -36,13 +36,13 @@
 #include "gameplay/ramp/LevelRampManager.h"
 #include "gameplay/ramp/RampGameManager.h"
 #include "gameplay/ramp/UIRampGamePlayManager.h"
-#include "tests/ads/AdsFixture.h"
+#include "tests/gameplay/ModeSessionFixture.h"
 #include "tests/gameplay/missions/EventWidgets.h"
 #include "tests/support/DrivingWorld.h"
 
 namespace Base::Brimwood {
 
-class RampLevelFixture : public Ads::AdsFixture {
+class RampLevelFixture : public ModeSessionFixture {
  protected:
   using Kind = SubMissionGameData::ESubMissionType;
 
@@ -51,14 +51,6 @@ class RampLevelFixture : public Ads::AdsFixture {
   static constexpr float kFinishZ = 100;
 
   RampLevelFixture() {
-    UserDataManager::loadScene = [](std::string_view) {};
-    engine::CreateGameObject("GameStateManager").AddComponent<GameStateManager>();
-    // Long-lived like the game's own: they survive the scene loads of a test.
-    engine::DontDestroyOnLoad(progress().gameObject());
-    engine::DontDestroyOnLoad(catalogue().gameObject());
-    // The ads fixture's dispatcher claims its instance before it is told to persist.
-    engine::DontDestroyOnLoad(MainThreadDispatcher::instance->gameObject());
-    scenes().RegisterScene(std::string(Constant::SCENE_HOME), [](engine::Scene&) {});
     scenes().RegisterScene(std::string(Constant::RAMP_SCENE_GAMEPLAY),
                            [this](engine::Scene&) { BuildModeScene(); });
     scenes().RegisterScene(std::string(Constant::SCENE_GAMEPLAY), [this](engine::Scene&) {
@@ -70,11 +62,7 @@ class RampLevelFixture : public Ads::AdsFixture {
       scenes().RegisterScene(Constant::LevelScene(level), [this](engine::Scene&) { BuildLevel(); });
     }
   }
-  ~RampLevelFixture() override { UserDataManager::loadScene = nullptr; }
 
-  static engine::SceneManager& scenes() { return engine::SceneManager::Get(); }
-  static UserDataManager& progress() { return *UserDataManager::Instance(); }
-  static GameDataManager& catalogue() { return *GameDataManager::Instance(); }
   static LevelData& CatalogueLevel(int season, int level) {
     return catalogue()
         .rampDatas.rampDatas.at(static_cast<std::size_t>(season))

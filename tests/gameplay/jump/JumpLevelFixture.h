@@ -31,13 +31,13 @@
 #include "gameplay/jump/UIJumpGamePlayManager.h"
 #include "gameplay/level/CityGroundController.h"
 #include "gameplay/level/TerrainGroundController.h"
-#include "tests/ads/AdsFixture.h"
+#include "tests/gameplay/ModeSessionFixture.h"
 #include "tests/support/DrivingWorld.h"
 #include "tests/support/PhysicsObjects.h"
 
 namespace Base::Brimwood {
 
-class JumpLevelFixture : public Ads::AdsFixture {
+class JumpLevelFixture : public ModeSessionFixture {
  protected:
   static constexpr float kStartZ = 20;
   static constexpr float kEndZ = 109;
@@ -45,22 +45,12 @@ class JumpLevelFixture : public Ads::AdsFixture {
   static constexpr float kFieldY = -12;
 
   JumpLevelFixture() {
-    UserDataManager::loadScene = [](std::string_view) {};
-    engine::CreateGameObject("GameStateManager").AddComponent<GameStateManager>();
-    engine::DontDestroyOnLoad(progress().gameObject());
-    engine::DontDestroyOnLoad(catalogue().gameObject());
-    engine::DontDestroyOnLoad(MainThreadDispatcher::instance->gameObject());
-    scenes().RegisterScene(std::string(Constant::SCENE_HOME), [](engine::Scene&) {});
     scenes().RegisterScene(std::string(Constant::JUMP_SCENE_GAMEPLAY),
                            [this](engine::Scene&) { BuildModeScene(); });
     for (int level = 0; level < LevelCount(); ++level)
       scenes().RegisterScene(Constant::JumpLevelScene(level), [this](engine::Scene&) { BuildLevel(); });
   }
-  ~JumpLevelFixture() override { UserDataManager::loadScene = nullptr; }
 
-  static engine::SceneManager& scenes() { return engine::SceneManager::Get(); }
-  static UserDataManager& progress() { return *UserDataManager::Instance(); }
-  static GameDataManager& catalogue() { return *GameDataManager::Instance(); }
   static int LevelCount() { return static_cast<int>(catalogue().GetJumpModeData().levelDatas.size()); }
 
   /// Plays jump level `level` the way the menu starts one: the mode scene, the level scene on top, then

@@ -39,13 +39,13 @@
 #include "gameplay/spcity/CharacterSpecialCityManager.h"
 #include "gameplay/spcity/SPCityGameManager.h"
 #include "gameplay/spcity/UISPCityGamePlayManager.h"
-#include "tests/ads/AdsFixture.h"
+#include "tests/gameplay/ModeSessionFixture.h"
 #include "tests/gameplay/missions/EventWidgets.h"
 #include "tests/support/PhysicsObjects.h"
 
 namespace Base::Brimwood {
 
-class SPCityFixture : public Ads::AdsFixture {
+class SPCityFixture : public ModeSessionFixture {
  protected:
   using Kind = SubMissionGameData::ESubMissionType;
 
@@ -54,26 +54,14 @@ class SPCityFixture : public Ads::AdsFixture {
   static constexpr float kCoinZ = 30;
 
   SPCityFixture() {
-    UserDataManager::loadScene = [](std::string_view) {};
-    engine::CreateGameObject("GameStateManager").AddComponent<GameStateManager>();
-    engine::DontDestroyOnLoad(progress().gameObject());
-    engine::DontDestroyOnLoad(catalogue().gameObject());
-    engine::DontDestroyOnLoad(MainThreadDispatcher::instance->gameObject());
     for (const CarItemData& item : catalogue().GetCarData().itemDatas) RegisterCar(item.id);
     for (const CharacterItemData& item : catalogue().GetCharData().itemDatas) RegisterCharacter(item.id);
-    scenes().RegisterScene(std::string(Constant::SCENE_HOME), [](engine::Scene&) {});
     scenes().RegisterScene(std::string(Constant::SPCITY_SCENE_GAMEPLAY),
                            [this](engine::Scene&) { BuildModeScene(); });
     scenes().RegisterScene(std::string(Constant::SPCITY_LEVEL), [this](engine::Scene&) { BuildCity(); });
   }
-  ~SPCityFixture() override {
-    UserDataManager::loadScene = nullptr;
-    Constant::SPCITY_PLAY_SESSION_TIME = 60;
-  }
+  ~SPCityFixture() override { Constant::SPCITY_PLAY_SESSION_TIME = 60; }
 
-  static engine::SceneManager& scenes() { return engine::SceneManager::Get(); }
-  static UserDataManager& progress() { return *UserDataManager::Instance(); }
-  static GameDataManager& catalogue() { return *GameDataManager::Instance(); }
   static int Completions() { return engine::Prefs::GetInt(std::string(Constant::COMPLETE_COUNT), 0); }
 
   /// Opens the city the way the menu does: the mode scene, the city on top, then Special City as the
