@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PhysicsTiming.h"
 #include "core/GameStateManager.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioMixer.h"
@@ -37,13 +38,6 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMaxFrames = 20 * 60 * 60;
 /// The level with the most objects and props.
 constexpr const char* kBusiestLevel = "SS1_LV9";
-
-template <typename F>
-double Seconds(F&& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// A data folder of its own for the process's saves, removed at its end: one for the whole process, since
 /// the game's stores keep the path they first read from. It is made in memory (/dev/shm) when there is one,
@@ -118,21 +112,6 @@ struct Game : UsesScratchData {
   engine::AudioMixer audio;
 };
 
-/// Steps the physics world in place of the engine's own registration, adding up the time it takes: the
-/// bare physics step of exactly the world the frame runs.
-class TimedPhysics final : public engine::EngineSystem {
- public:
-  explicit TimedPhysics(engine::PhysicsWorld& physics) : physics_(physics) {}
-  engine::Phase phase() const override { return engine::Phase::Physics; }
-  void FixedStep(float dt) override {
-    seconds += Seconds([&] { physics_.FixedStep(dt); });
-  }
-  double seconds = 0;
-
- private:
-  engine::PhysicsWorld& physics_;
-};
-
 std::vector<std::string> RampLevels() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(scenes::LevelLibrary::Folder()))
@@ -149,14 +128,10 @@ void BM_BusiestLevelFrameVsPhysicsStep(benchmark::State& state) {
   for (auto _ : state) {
     Game game;
     game.Open(kBusiestLevel);
-    TimedPhysics timed(game.engine.physics());
-    game.engine.RemoveSystem(game.engine.physics());
-    game.engine.AddSystem(timed);
-    const double frame = Seconds([&] {
+    bench::TimedPhysics timed(game.engine);
+    const double frame = bench::Seconds([&] {
       for (int i = 0; i < kFrames; ++i) game.engine.Step(kFrame);
     });
-    game.engine.RemoveSystem(timed);
-    game.engine.AddSystem(game.engine.physics());
     frames += frame;
     physics += timed.seconds;
     state.SetIterationTime(frame);
@@ -175,15 +150,11 @@ void BM_LevelRun(benchmark::State& state, const std::string& level) {
   for (auto _ : state) {
     Game game;
     engine::Ref<scenes::LevelRun> run = game.Open(level);
-    TimedPhysics timed(game.engine.physics());
-    game.engine.RemoveSystem(game.engine.physics());
-    game.engine.AddSystem(timed);
+    bench::TimedPhysics timed(game.engine);
     int frames = 0;
-    const double seconds = Seconds([&] {
+    const double seconds = bench::Seconds([&] {
       for (; frames < kMaxFrames && run && !run->result(); ++frames) game.engine.Step(kFrame);
     });
-    game.engine.RemoveSystem(timed);
-    game.engine.AddSystem(game.engine.physics());
     if (!run || run->result() != Base::GameState::Complete)
       state.SkipWithError("the autopilot did not finish");
     wall += seconds;

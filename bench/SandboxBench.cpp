@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/PhysicsTiming.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/camera/Camera.h"
@@ -53,42 +54,16 @@ struct Sandbox {
   engine::AudioMixer audio;
 };
 
-template <typename F>
-double Seconds(F&& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// Steps the physics world in place of the engine's own registration, adding up the time it takes: the
-/// bare physics step of exactly the world the frame runs (the car driving, the crates flying).
-class TimedPhysics final : public engine::EngineSystem {
- public:
-  explicit TimedPhysics(engine::PhysicsWorld& physics) : physics_(physics) {}
-  engine::Phase phase() const override { return engine::Phase::Physics; }
-  void FixedStep(float dt) override {
-    seconds += Seconds([&] { physics_.FixedStep(dt); });
-  }
-  double seconds = 0;
-
- private:
-  engine::PhysicsWorld& physics_;
-};
-
 /// Timed: the run's 720 frames (the counters give the figures per frame), with the physics steps inside
 /// them timed on their own.
 void BM_SandboxFrameVsPhysicsStep(benchmark::State& state) {
   double frames = 0, physics = 0;
   for (auto _ : state) {
     Sandbox run(engine::RenderBackend::CreateNull(1280, 720));
-    TimedPhysics timed(run.engine.physics());
-    run.engine.RemoveSystem(run.engine.physics());
-    run.engine.AddSystem(timed);
-    const double frame = Seconds([&] {
+    bench::TimedPhysics timed(run.engine);
+    const double frame = bench::Seconds([&] {
       for (int i = 0; i < kRunFrames; ++i) run.engine.Step(kFrame);
     });
-    run.engine.RemoveSystem(timed);
-    run.engine.AddSystem(run.engine.physics());
     frames += frame;
     physics += timed.seconds;
     state.SetIterationTime(frame);
