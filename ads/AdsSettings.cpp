@@ -1,7 +1,8 @@
 #include "ads/AdsSettings.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <filesystem>
+#include <system_error>
 
 #include "core/StringExtend.h"
 #include "engine/log/Debug.h"
@@ -29,11 +30,14 @@ const MediationChoice kChoices[] = {
 };
 
 std::optional<AdsSettings> loaded;
+bool read = false;
 
 }  // namespace
 
 AdsSettings* AdsSettings::Instance() {
-  if (!loaded) {
+  // Read once: a missing or damaged asset is logged once, not on every ad request.
+  if (!read) {
+    read = true;
     loaded = Load();
     if (loaded) engine::Debug::Log(loaded->Summary());
   }
@@ -41,23 +45,38 @@ AdsSettings* AdsSettings::Instance() {
 }
 
 AdsSettings& AdsSettings::Required() {
-  AdsSettings* settings = Instance();
-  if (settings == nullptr)
-    throw std::logic_error("AdsSettings NULL --> Please creat from Base SDK/Ads Settings");
-  return *settings;
+  if (AdsSettings* settings = Instance()) return *settings;
+  static AdsSettings none = NoNetworks();
+  return none;
 }
 
 std::optional<AdsSettings> AdsSettings::Load() {
-  const std::string path = std::string(resDir) + "/" + std::string(fileName);
-  std::optional<nlohmann::json> json = engine::Resources::LoadJson(path);
-  if (!json) return std::nullopt;
+  const std::string file = std::string(resDir) + "/" + std::string(fileName) + std::string(fileExtension);
+  const auto unusable = [&file](const std::string& fault) {
+    engine::Debug::LogError("[AdsSettings] " + file + " " + fault + "; ads run with no networks");
+    return std::optional<AdsSettings>{};
+  };
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(engine::Resources::AssetsRoot() / file, error))
+    return unusable("is missing");
+  std::optional<std::string> text = engine::Resources::ReadText(file);
+  if (!text) return std::nullopt;  // Resources logged why.
+  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded()) return unusable("is not valid JSON");
   try {
-    return json->get<AdsSettings>();
+    return json.get<AdsSettings>();
   } catch (const std::exception& e) {
     // Record damage (engine::RecordError) as well as nlohmann's own conversion errors.
-    engine::Debug::LogError("[AdsSettings] " + path + " does not fit: " + e.what());
-    return std::nullopt;
+    return unusable(std::string("does not fit: ") + e.what());
   }
+}
+
+AdsSettings AdsSettings::NoNetworks() {
+  AdsSettings none;
+  none.adsNetWork.clear();
+  none.useBanner = AdMediation::NONE;
+  none.useMRec = AdMediation::NONE;
+  return none;
 }
 
 bool AdsSettings::Uses(AdMediation network) const {

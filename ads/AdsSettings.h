@@ -54,13 +54,16 @@ struct AdsSettings {
   AdUnitId ADMOB_Android;
   AdUnitId ADMOB_iOS;
 
-  /// The shipped asset, loaded on first use and kept; nullptr (logged) while it is missing or damaged.
+  /// The shipped asset, read once on first use and kept; nullptr when it was missing or damaged.
   static AdsSettings* Instance();
-  /// Instance(), for callers that cannot run without it: a missing asset is a set-up error and throws
-  /// std::logic_error.
+  /// The settings in use: Instance(), or NoNetworks() when the asset was missing or damaged, so a bad
+  /// asset costs the ads and never the game.
   static AdsSettings& Required();
-  /// Reads the asset from the assets folder; none (logged) when it is missing or does not fit.
+  /// Reads the asset from the assets folder; none, with one log line naming the file and the fault, when
+  /// it is missing or does not fit.
   static std::optional<AdsSettings> Load();
+  /// No network, banner or medium rectangle: every ad answers not available.
+  static AdsSettings NoNetworks();
 
   /// The stored value when not 0; else derived from adsNetWork (IRON+ADMOB 5, else MAX+ADMOB 6, else
   /// ADMOB 4, else 0) and stored.

@@ -1,22 +1,16 @@
 #include "ads/AdsToast.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "ads/AdNotice.h"
 #include "core/MainThreadDispatcher.h"
+#include "core/StringExtend.h"
 #include "engine/app/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/tween/Tweens.h"
 
 namespace Base::Ads {
 namespace {
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 void Fade(engine::ui::CanvasGroup& group, float to, float duration, std::function<void()> done = {}) {
   const engine::Ref<engine::ui::CanvasGroup> target(group);
@@ -103,7 +97,7 @@ engine::Routine AdsToast::ShowRoutine(engine::Ref<AdsToast> toast, std::string t
   if (toast->content) toast->content->SetActive(true);
   try {
     if (engine::ui::Text* label = toast->message.get(); label && label->gameObject().activeInHierarchy())
-      label->SetText(toast->isToUpperCase ? Upper(text) : text);
+      label->SetText(toast->isToUpperCase ? StringExtend::ToUpper(text) : text);
   } catch (const std::exception& e) {
     engine::Debug::LogException(e);
   }

@@ -40,4 +40,11 @@ std::string Redact(std::string_view secret) {
   return "***" + std::string(secret.substr(from));
 }
 
+std::string ToUpper(std::string_view value) {
+  std::string upper(value);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
 }  // namespace Base::StringExtend

@@ -17,6 +17,8 @@
 namespace Base::Brimwood {
 
 class LevelSelectionController;
+class PanelUnlockGuide;
+class UILevelMissionController;
 class UILevelDetailController;
 class UIModeJumpController;
 class UIModeRampController;
@@ -40,6 +42,9 @@ class UIInstance : public engine::Behaviour {
   engine::Ref<UIModeJumpController> UIModeJump;
   /// The plain numbered level list behind "Levels".
   engine::Ref<LevelSelectionController> UILevelSelection;
+  /// The guide a locked season card opens and the mission text the level detail opens.
+  engine::Ref<PanelUnlockGuide> UIUnlockGuide;
+  engine::Ref<UILevelMissionController> UILevelMission;
   // In-level popups, under the registry.
   engine::Ref<UIRewardUnlockModeController> uiRewardUnlockMode;
   engine::Ref<UIRewardUnlockCarController> uiRewardUnlockCar;

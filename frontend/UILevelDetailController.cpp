@@ -52,6 +52,18 @@ void UILevelDetailController::Show() {
   if (UIAnim) UIAnim->Show();
 }
 
+std::string UILevelDetailController::MissionsText() const {
+  std::string lines;
+  for (const auto* texts : {&mainMissionTxt, &subMissionTxt}) {
+    for (const auto& text : *texts) {
+      if (!text || text->text().empty()) continue;
+      if (!lines.empty()) lines += '\n';
+      lines += text->text();
+    }
+  }
+  return lines;
+}
+
 void UILevelDetailController::Hide() {
   if (UIAnim) UIAnim->Hide();
 }

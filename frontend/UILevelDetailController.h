@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/UIAnim.h"
@@ -29,6 +30,8 @@ class UILevelDetailController : public engine::Behaviour {
   void Init(std::int32_t seasonID, std::int32_t levelID);
   void Show();
   void Hide();
+  /// The written mission texts, one a line, main missions first: the text of the mission popup.
+  std::string MissionsText() const;
   /// Records the season's current level, hides the menus and starts "RampGamePlay" with SS<s>_LV<l>.
   void Play(std::int32_t seasonID, std::int32_t levelID);
   /// Outside the None state: the medium rectangle at the left centre, offset (24, 0), banner kept.

@@ -21,14 +21,17 @@ SceneManager& SceneManager::Get() {
   return World::Current().scenes();
 }
 
-void SceneManager::RegisterScene(std::string name, Builder builder) {
+void SceneManager::RegisterScene(std::string name, Builder builder, Check check) {
   auto it = std::find(order_.begin(), order_.end(), name);
   if (it != order_.end()) {
-    builders_[static_cast<std::size_t>(it - order_.begin())] = std::move(builder);
+    const auto index = static_cast<std::size_t>(it - order_.begin());
+    builders_[index] = std::move(builder);
+    checks_[index] = std::move(check);
     return;
   }
   order_.push_back(std::move(name));
   builders_.push_back(std::move(builder));
+  checks_.push_back(std::move(check));
 }
 
 bool SceneManager::IsRegistered(std::string_view name) const {
@@ -36,10 +39,18 @@ bool SceneManager::IsRegistered(std::string_view name) const {
 }
 
 bool SceneManager::Known(std::string_view name) const {
-  if (IsRegistered(name)) return true;
-  Debug::LogError("Scene '" + std::string(name) +
-                  "' couldn't be loaded because it has not been added to the build settings");
-  return false;
+  auto it = std::find(order_.begin(), order_.end(), name);
+  if (it == order_.end()) {
+    Debug::LogError("Scene '" + std::string(name) +
+                    "' couldn't be loaded because it has not been added to the build settings");
+    return false;
+  }
+  const Check& check = checks_[static_cast<std::size_t>(it - order_.begin())];
+  if (check && !check()) {
+    Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it was refused");
+    return false;
+  }
+  return true;
 }
 
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {

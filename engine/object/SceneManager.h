@@ -27,6 +27,9 @@ class SceneManager {
  public:
   /// Builds a scene's objects; called with the new scene as the target of CreateGameObject.
   using Builder = std::function<void(Scene&)>;
+  /// Answers, when a load is asked for, whether the scene can be built; a refused scene loads like an
+  /// unknown one. Lets a scene whose data is read on first use turn a bad file into a failed load.
+  using Check = std::function<bool()>;
 
   explicit SceneManager(World& world);
   ~SceneManager();
@@ -35,14 +38,14 @@ class SceneManager {
   static SceneManager& Get();
 
   /// Adds `name` to the scene list (its build index is its position). A second registration replaces
-  /// the builder.
-  void RegisterScene(std::string name, Builder builder);
+  /// the builder (and the check).
+  void RegisterScene(std::string name, Builder builder, Check check = nullptr);
   bool IsRegistered(std::string_view name) const;
   const std::vector<std::string>& sceneList() const { return order_; }
 
-  /// Loads at the end of the current frame. Answers false (logged) for an unknown name.
+  /// Loads at the end of the current frame. Answers false (logged) for an unknown or refused name.
   [[nodiscard]] bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-  /// nullptr (logged) for an unknown name.
+  /// nullptr (logged) for an unknown or refused name.
   [[nodiscard]] std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                                LoadSceneMode mode = LoadSceneMode::Single);
   /// nullptr when no loaded scene has that name.
@@ -90,6 +93,7 @@ class SceneManager {
   World& world_;
   std::vector<std::string> order_;
   std::vector<Builder> builders_;
+  std::vector<Check> checks_;
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::unique_ptr<Scene> persistent_;
   Scene* active_ = nullptr;

@@ -4,15 +4,16 @@
 
 #include "engine/ui/Sprites.h"
 #include "frontend/garage/GaraBuyItemController.h"
+#include "frontend/garage/ItemAvatar.h"
 
 namespace Base::Brimwood {
 
 void ItemBtnController::FetchData(const BaseItemData& item, GaraBuyItemController& list) {
   itemData = &item;
   buyController = list;
-  // Until a thumbnail is made for the item its name alone stands for it.
+  // An item without a rendered picture is shown by its name alone.
   if (itemAva) {
-    const std::string sprite = "art/avatars/" + item.itemAvatar;
+    const std::string sprite = ItemAvatarSprite(item);
     itemAva->sprite = sprite;
     itemAva->gameObject().SetActive(engine::ui::Sprites::Find(sprite) != nullptr);
   }

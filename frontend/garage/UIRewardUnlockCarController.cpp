@@ -2,12 +2,13 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Sprites.h"
+#include "frontend/garage/ItemAvatar.h"
 
 namespace Base::Brimwood {
 
 void UIRewardUnlockCarController::Init(const BaseItemData& carData) {
   if (carAva) {
-    carAva->sprite = "art/avatars/" + carData.itemAvatar;
+    carAva->sprite = ItemAvatarSprite(carData);
     carAva->gameObject().SetActive(engine::ui::Sprites::Find(carAva->sprite) != nullptr);
   }
   if (carName) carName->SetText(carData.itemName);

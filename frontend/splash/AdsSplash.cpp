@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <utility>
 
 #include "ads/ATTHelper.h"
@@ -56,11 +55,6 @@ constexpr std::string_view kAutoCloseText = "Auto close and show later in {0}s";
 constexpr std::string_view kPlacement = "ftue_open";
 /// The share of the countdown an accepted pick restarts it with.
 constexpr float kPickedCountdown = 0.65f;
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 std::string Replace(std::string text, std::string_view with) {
   if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, with);
@@ -191,7 +185,7 @@ void AdsSplash::SetStatusText(std::string text, std::string shown) {
     if (live == nullptr) return;
     engine::ui::Text* label = live->textStatus.get();
     if (label == nullptr || !label->gameObject().activeInHierarchy()) return;
-    live->statusShown_ = live->isToUpperCase ? Upper(shown) : shown;
+    live->statusShown_ = live->isToUpperCase ? StringExtend::ToUpper(shown) : shown;
     label->SetText(live->statusShown_);
   });
 }
@@ -340,7 +334,7 @@ engine::Routine AdsSplash::LoadMrecTier(std::string tier, float timeOut) {
   Ads::AdmobMrec::Result answered = [self, tag = TAG](const std::shared_ptr<sdk::ads::BannerView>&,
                                                       AdEvent event) {
     if (AdsSplash* live = self.get()) live->loadResult_ = event;
-    engine::Debug::LogWarning(tag + "Mrec is " + Upper(Ads::Name(event)) + "...");
+    engine::Debug::LogWarning(tag + "Mrec is " + StringExtend::ToUpper(Ads::Name(event)) + "...");
   };
   engine::Routine load =
       mrec->IELoadAd(std::move(answered), "", std::string(kPlacement), std::move(tier), timeOut);
@@ -374,7 +368,7 @@ engine::Routine AdsSplash::LoadInterstitialTier(std::string unit, std::string ti
   engine::Ref<AdsSplash> self(*this);
   Ads::AdCallback answered = [self, tag = TAG](AdEvent event, Ads::AdType) {
     if (AdsSplash* live = self.get()) live->loadResult_ = event;
-    engine::Debug::LogWarning(tag + "Interstitial is " + Upper(Ads::Name(event)) + "...");
+    engine::Debug::LogWarning(tag + "Interstitial is " + StringExtend::ToUpper(Ads::Name(event)) + "...");
   };
   engine::Routine load =
       inter->LoadAd(std::move(answered), std::move(unit), std::string(kPlacement), std::move(tier), timeOut);

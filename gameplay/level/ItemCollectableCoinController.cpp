@@ -1,5 +1,6 @@
 #include "gameplay/level/ItemCollectableCoinController.h"
 
+#include "audio/SoundManager.h"
 #include "core/Constant.h"
 #include "data/progress/UserDataManager.h"
 
@@ -8,6 +9,7 @@ namespace Base::Brimwood {
 void ItemCollectableCoinController::CollectedAction() {
   if (UserDataManager* progress = UserDataManager::Instance())
     progress->UpdateUserCoin(Constant::COLLECTABLE_ITEM_COIN_VALUE);
+  SoundManager::Play("sfx_coin");
   CollectableItemController::CollectedAction();
 }
 

@@ -24,6 +24,39 @@ struct Cached {
   std::shared_ptr<const LevelFile> level;  // null: the file did not read
 };
 
+/// The level files of `folder`, sorted; listing them reads none.
+std::vector<std::filesystem::path> Files(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+/// The level `file` holds, read on first use and again only when the file changed; nullptr when it is
+/// missing or refused (logged by the reader each time it is read).
+std::shared_ptr<const LevelFile> Read(const std::filesystem::path& file) {
+  static std::mutex mutex;
+  static std::map<std::filesystem::path, Cached> cache;
+  const std::lock_guard lock(mutex);
+
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+  const Stamp stamp{std::filesystem::last_write_time(file, error), std::filesystem::file_size(file, error)};
+  auto cached = cache.find(file);
+  if (cached == cache.end() || !(cached->second.stamp == stamp)) {
+    std::optional<LevelFile> read = LevelReader::Read(file);
+    cached =
+        cache
+            .insert_or_assign(
+                file, Cached{stamp, read ? std::make_shared<const LevelFile>(std::move(*read)) : nullptr})
+            .first;
+  }
+  return cached->second.level;
+}
+
 }  // namespace
 
 std::filesystem::path LevelLibrary::Folder() {
@@ -31,48 +64,31 @@ std::filesystem::path LevelLibrary::Folder() {
 }
 
 std::vector<std::shared_ptr<const LevelFile>> LevelLibrary::Load(const std::filesystem::path& folder) {
-  static std::mutex mutex;
-  static std::map<std::filesystem::path, Cached> cache;
-  const std::lock_guard lock(mutex);
-
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
   std::vector<std::shared_ptr<const LevelFile>> levels;
-  for (const std::filesystem::path& file : files) {
-    const Stamp stamp{std::filesystem::last_write_time(file, error), std::filesystem::file_size(file, error)};
-    auto cached = cache.find(file);
-    if (cached == cache.end() || !(cached->second.stamp == stamp)) {
-      std::optional<LevelFile> read = LevelReader::Read(file);
-      cached =
-          cache
-              .insert_or_assign(
-                  file, Cached{stamp, read ? std::make_shared<const LevelFile>(std::move(*read)) : nullptr})
-              .first;
-    }
-    if (cached->second.level) levels.push_back(cached->second.level);
+  for (const std::filesystem::path& file : Files(folder)) {
+    if (std::shared_ptr<const LevelFile> level = Read(file)) levels.push_back(std::move(level));
   }
   return levels;
 }
 
 std::shared_ptr<const LevelFile> LevelLibrary::Find(std::string_view name,
                                                     const std::filesystem::path& folder) {
-  for (std::shared_ptr<const LevelFile> level : Load(folder)) {
-    if (level->name == name) return level;
-  }
-  return nullptr;
+  return Read(folder / (std::string(name) + ".json"));
 }
 
 void LevelLibrary::Register(engine::SceneManager& manager, Extension extend,
                             const std::filesystem::path& folder) {
-  for (std::shared_ptr<const LevelFile> level : Load(folder)) {
-    manager.RegisterScene(level->name, [level, extend](engine::Scene&) {
-      const BuiltLevel built = BuildLevel(*level);
-      if (extend) extend(*level, built);
-    });
+  for (const std::filesystem::path& file : Files(folder)) {
+    manager.RegisterScene(
+        file.stem().string(),
+        [file, extend](engine::Scene&) {
+          // Checked when the load was asked for; read again only if the file changed since.
+          const std::shared_ptr<const LevelFile> level = Read(file);
+          if (!level) return;
+          const BuiltLevel built = BuildLevel(*level);
+          if (extend) extend(*level, built);
+        },
+        [file] { return Read(file) != nullptr; });
   }
 }
 

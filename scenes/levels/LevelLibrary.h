@@ -1,6 +1,6 @@
-// The level files the game ships (assets/levels/*.json): read once per process and registered as
-// scenes by name. A file that does not read is left out with its error logged, so loading that level
-// fails like loading any scene the game does not contain.
+// The level files the game ships (assets/levels/*.json), registered as scenes by file name without being
+// read. A file is read and checked when its level is first asked for and kept until it changes; one that
+// does not read is logged and its scene refuses to load, like a scene the game does not contain.
 #pragma once
 
 #include <filesystem>
@@ -26,7 +26,7 @@ class LevelLibrary {
                                                const std::filesystem::path& folder = Folder());
   /// What a scene adds to a level it has built (the autopilot).
   using Extension = std::function<void(const LevelFile&, const BuiltLevel&)>;
-  /// Registers each level of `folder` under its name, `extend`ed when set.
+  /// Registers each level file of `folder` under its name, `extend`ed when set; reads none of them.
   static void Register(engine::SceneManager& manager, Extension extend = nullptr,
                        const std::filesystem::path& folder = Folder());
 };

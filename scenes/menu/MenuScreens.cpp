@@ -21,6 +21,7 @@
 #include "frontend/ModeButtons.h"
 #include "frontend/PanelUnlockGuide.h"
 #include "frontend/SeasonBtnController.h"
+#include "frontend/SeasonCards.h"
 #include "frontend/UIInstance.h"
 #include "frontend/UILevelDetailController.h"
 #include "frontend/UILevelMissionController.h"
@@ -123,6 +124,10 @@ void BindModeRamp(GameObject& root) {
   screen.UIAnim->onHideCompleted.Add([self] {
     if (self) self->OnHideComplete();
   });
+  auto& seasons = root.AddComponent<SeasonCards>();
+  seasons.screen = screen;
+  seasons.container = UiBind::Find<engine::Transform>(root, "Seasons");
+  seasons.cardTemplate = PartTemplate("SeasonBtn");
   CloseOn(root, "BtnBack");
   if (Registry()) Registry()->UIModeRamp = screen;
 }
@@ -156,6 +161,7 @@ void BindUnlockGuide(GameObject& root) {
   guide.seasonAva = UiBind::Find<Image>(root, "Panel/Avatar");
   guide.unlockPriceTxt = UiBind::Find<Text>(root, "Panel/Price/Amount");
   CloseOn(root, "Panel/BtnClose");
+  if (Registry()) Registry()->UIUnlockGuide = guide;
 }
 
 void BindLevelMission(GameObject& root) {
@@ -163,6 +169,7 @@ void BindLevelMission(GameObject& root) {
   popup.UIAnim = AnimOf(root);
   popup.txtMissions = UiBind::Find<Text>(root, "Panel/Missions");
   CloseOn(root, "Panel/BtnClose");
+  if (Registry()) Registry()->UILevelMission = popup;
 }
 
 void BindLevelDetail(GameObject& root) {
@@ -175,6 +182,11 @@ void BindLevelDetail(GameObject& root) {
         UiBind::Find<Text>(root, "Panel/MainMissions/Main" + std::to_string(i)));
   for (int i = 0; i < 2; ++i)
     popup.subMissionTxt.emplace_back(UiBind::Find<Text>(root, "Panel/SubMissions/Sub" + std::to_string(i)));
+  engine::Ref<UILevelDetailController> detail(popup);
+  UiBind::Find<Button>(root, "Panel/BtnMissions").onClick.Add([detail] {
+    if (detail && Registry() && Registry()->UILevelMission)
+      Registry()->UILevelMission->Show(detail->MissionsText());
+  });
   CloseOn(root, "Panel/BtnClose");
   if (Registry()) Registry()->UILevelDetail = popup;
 }
@@ -231,6 +243,8 @@ void BindLoading(GameObject& root) {
   overlay.anim = AnimOf(root);
   overlay.imageFill = UiBind::Find<Image>(root, "Bar/Fill");
   overlay.imageBackground = UiBind::Find<Image>(root, "Background");
+  // The backgrounds tools/art renders: a country course, the city, a car jump's ramp.
+  for (int i = 0; i < 3; ++i) overlay.sprites.push_back("art/loading/loading_" + std::to_string(i));
   overlay.status = UiBind::Find<Text>(root, "Status");
 }
 

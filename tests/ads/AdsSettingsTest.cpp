@@ -1,13 +1,16 @@
-// The ads settings asset: mediation flags both ways, unit id lists, platform choice and the shipped asset.
+// The ads settings asset: mediation flags both ways, unit id lists, platform choice, the shipped asset and
+// the no-network fallback for a missing or damaged one.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
-#include <stdexcept>
+#include <optional>
 
 #include "ads/AdsSettings.h"
+#include "engine/app/Time.h"
 #include "engine/log/LogCapture.h"
 #include "engine/resources/Resources.h"
+#include "tests/ads/AdsFixture.h"
 #include "tests/ads/MediationNames.h"
 #include "tests/support/TempDir.h"
 
@@ -139,37 +142,92 @@ TEST(AdsSettingsTest, ShippedAssetLoadsAndItsLogLineNeverShowsAKeyInFull) {
   }
 }
 
-TEST(AdsSettingsTest, MissingOrDamagedAssetLoadsAsNone) {
-  testing_support::TempDir assets;
-  std::filesystem::create_directories(assets.path() / "settings");
-  const std::filesystem::path previous = engine::Resources::AssetsRoot();
-  engine::Resources::SetAssetsRoot(assets.path());
-  engine::Resources::ClearCache();
-  engine::LogCapture log;
-  EXPECT_FALSE(AdsSettings::Load().has_value());
-  std::ofstream(assets.path() / "settings" / "AdsSettingsAsset.json")
-      << R"({"$type":"AdsSettings","autoReLoadMax":"3"})";
-  EXPECT_FALSE(AdsSettings::Load().has_value());
-  EXPECT_TRUE(log.ContainsFragment("autoReLoadMax"));
-  engine::Resources::SetAssetsRoot(previous);
-  engine::Resources::ClearCache();
+struct UnusableAsset {
+  const char* name;
+  const char* content;  // nullptr: no file
+  const char* fault;
+};
+
+// An assets folder of its own holding the case's ads settings asset.
+class UnusableAssetTest : public AdsFixture, public testing::WithParamInterface<UnusableAsset> {
+ protected:
+  UnusableAssetTest() {
+    std::filesystem::create_directories(assets_.path() / "settings");
+    if (GetParam().content != nullptr)
+      std::ofstream(assets_.path() / "settings" / "AdsSettingsAsset.json") << GetParam().content;
+    engine::Resources::SetAssetsRoot(assets_.path());
+    engine::Resources::ClearCache();
+  }
+  ~UnusableAssetTest() override {
+    engine::Resources::SetAssetsRoot(previous_);
+    engine::Resources::ClearCache();
+  }
+
+ private:
+  testing_support::TempDir assets_;
+  std::filesystem::path previous_ = engine::Resources::AssetsRoot();
+};
+
+TEST_P(UnusableAssetTest, LogsOneLineAndLeavesEveryFormatNotAvailableWhileTheGameGoesOn) {
+  std::optional<AdsSettings> loaded;
+  {
+    engine::LogCapture log;
+    loaded = AdsSettings::Load();
+    ASSERT_EQ(log.Texts().size(), 1u);
+    EXPECT_TRUE(log.ContainsFragment("settings/AdsSettingsAsset.json"));
+    EXPECT_TRUE(log.ContainsFragment(GetParam().fault));
+  }
+  ASSERT_FALSE(loaded.has_value());
+  settings() = AdsSettings::NoNetworks();
+  Init();
+
+  Heard inter, reward, mrecInter;
+  AdsManager::ShowInterstitial(inter.callback(), "GameOver", "default", true);
+  AdsManager::ShowVideoReward(reward.callback(), "Revive", "default");
+  admob().ShowMrecInterstitial(mrecInter.callback(), "GameOver", "default", 5);
+  AdsManager::InitBanner();
+  AdsManager::ShowBanner();
+  AdsManager::ShowMrec(BannerPos::BottomCenter, {}, true);
+  manager().StartCoroutine(AdsManager::IEShowAdOpen());
+  Settle(30);
+
+  EXPECT_TRUE(inter.Has(AdEvent::ShowNotAvailable));
+  EXPECT_TRUE(reward.Has(AdEvent::ShowNotAvailable));
+  EXPECT_TRUE(mrecInter.Has(AdEvent::ShowNotAvailable));
+  EXPECT_FALSE(AdsManager::InterIsReady());
+  EXPECT_FALSE(AdsManager::RewardIsReady());
+  EXPECT_FALSE(ironSdk().initialized());
+  EXPECT_FALSE(admobSdk().initialized());
+  EXPECT_FALSE(admobSdk().showing());
+  EXPECT_TRUE(admobSdk().banners().empty());
+  EXPECT_TRUE(ironSdk().banners().empty());
+  EXPECT_FALSE(AdsManager::FullScreenAdOpen());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the game is never held for an ad";
 }
 
-TEST(AdsSettingsDeathTest, RequiredRaisesWhenTheAssetIsMissing) {
+INSTANTIATE_TEST_SUITE_P(
+    AdsSettingsTest, UnusableAssetTest,
+    testing::Values(
+        UnusableAsset{"Missing", nullptr, "is missing"},
+        UnusableAsset{"NotJson", R"({"$type":"AdsSettings","adsNetWork":[1,)", "is not valid JSON"},
+        UnusableAsset{"WrongFieldType", R"({"$type":"AdsSettings","autoReLoadMax":"3"})", "does not fit"}),
+    [](const testing::TestParamInfo<UnusableAsset>& info) { return std::string(info.param.name); });
+
+// A fresh process, so the asset is read for the first time with none there.
+TEST(AdsSettingsDeathTest, AFirstUseWithoutTheAssetRunsWithNoNetworksAndLogsOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         testing_support::TempDir empty;
         engine::Resources::SetAssetsRoot(empty.path());
-        try {
-          AdsSettings::Required();
-        } catch (const std::logic_error& e) {
-          std::fprintf(stderr, "%s\n", e.what());
-          std::_Exit(3);
-        }
-        std::_Exit(0);
+        engine::LogCapture log;
+        const bool none = AdsSettings::Required().adsNetWork.empty() &&
+                          AdsSettings::Required().useBanner == AdMediation::NONE &&
+                          AdsSettings::Instance() == nullptr;
+        std::fprintf(stderr, "no networks %d, lines %zu\n", none, log.Texts().size());
+        std::_Exit(none && log.Texts().size() == 1 ? 0 : 1);
       },
-      testing::ExitedWithCode(3), "AdsSettings NULL");
+      testing::ExitedWithCode(0), "no networks 1, lines 1");
 }
 
 }  // namespace

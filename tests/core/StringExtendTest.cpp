@@ -31,5 +31,15 @@ TEST(StringExtend, RedactKeepsOnlyTheLastFourCharacters) {
   for (const auto& [secret, expected] : cases) EXPECT_EQ(StringExtend::Redact(secret), expected) << secret;
 }
 
+TEST(StringExtend, ToUpperRaisesOnlyAsciiLetters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"Mrec is loaded...", "MREC IS LOADED..."},
+      {"ALREADY 42", "ALREADY 42"},
+      {"g\xC3\xBCn ba\xC5\x9F", "G\xC3\xBCN BA\xC5\x9F"},  // "gün baş": UTF-8 bytes are kept as they are
+  };
+  for (const auto& [value, expected] : cases) EXPECT_EQ(StringExtend::ToUpper(value), expected) << value;
+}
+
 }  // namespace
 }  // namespace Base

@@ -45,6 +45,28 @@ TEST_F(SceneManagerTest, UnknownSceneIsRefused) {
   EXPECT_TRUE(log().ContainsFragment("Scene 'Nowhere' couldn't be loaded"));
 }
 
+// The check is asked at each load, not at registration, so data read on first use can refuse it.
+TEST_F(SceneManagerTest, ASceneItsCheckRefusesLoadsLikeAnUnknownOneUntilTheCheckAccepts) {
+  int asked = 0;
+  bool accept = false;
+  scenes().RegisterScene(
+      "Level", [this](Scene&) { CreateGameObject("level").AddComponent<Tracked>(calls); },
+      [&] { return ++asked, accept; });
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(scenes().IsRegistered("Level"));
+  EXPECT_FALSE(scenes().LoadScene("Level"));
+  EXPECT_EQ(scenes().LoadSceneAsync("Level"), nullptr);
+  EXPECT_TRUE(log().ContainsFragment("Scene 'Level' couldn't be loaded because it was refused"));
+  StepFrames(1);
+  EXPECT_TRUE(calls.empty());
+
+  accept = true;
+  ASSERT_TRUE(scenes().LoadScene("Level"));
+  StepFrames(1);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"level.Awake"}));
+}
+
 TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveSceneUntilSet) {
   RegisterWith("Mode", "mode");
   RegisterWith("Level", "level");

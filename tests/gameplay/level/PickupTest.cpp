@@ -1,6 +1,8 @@
 // Coin and nitro pick-ups, crash props and respawning props: each touch of the player's car, once.
 #include <gtest/gtest.h>
 
+#include "audio/SoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleBurst.h"
 #include "gameplay/level/CrashAbleItemController.h"
 #include "gameplay/level/ItemCollectableCoinController.h"
@@ -43,6 +45,29 @@ TEST_F(PickupTest, ACoinPaysTenCoinsOnceAndHides) {
   CarAt(10);
   EXPECT_EQ(progress().GetUserCoin(), before + Constant::COLLECTABLE_ITEM_COIN_VALUE);
   EXPECT_EQ(collected, 1);
+}
+
+TEST_F(PickupTest, ACoinChimesOnItsPickUp) {
+  SoundManager::state = {};
+  {
+    engine::World::Build build(world());
+    engine::GameObject& manager = engine::CreateGameObject("SoundManager");
+    manager.AddComponent<engine::AudioSource>();
+    manager.AddComponent<SoundManager>();
+  }
+  Pickup<ItemCollectableCoinController>();
+  StepFrames();
+  auto chiming = [this] {
+    for (engine::AudioSource* source : world().FindObjectsOfType<engine::AudioSource>())
+      if (source->gameObject().name().starts_with("TempAudio - ") && source->isPlaying() &&
+          source->clip->name() == "sfx_coin")
+        return true;
+    return false;
+  };
+  EXPECT_FALSE(chiming());
+  CarAt(10);
+  EXPECT_TRUE(chiming());
+  SoundManager::state = {};
 }
 
 TEST_F(PickupTest, NitroGoesToThePlayersCar) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "core/Constant.h"
@@ -12,6 +13,7 @@
 #include "data/profile/DataManager.h"
 #include "data/progress/UserDataManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/ColorUtility.h"
@@ -19,6 +21,7 @@
 #include "frontend/garage/CarUpgrades.h"
 #include "frontend/garage/GaraBuyItemController.h"
 #include "frontend/garage/GaraController.h"
+#include "frontend/garage/ItemAvatar.h"
 #include "frontend/garage/ItemBtnController.h"
 #include "frontend/garage/MainMenuInstance.h"
 #include "frontend/garage/UICustomizeController.h"
@@ -80,6 +83,24 @@ class GarageFlowTest : public MenuFixture {
     return UiBind::Find<Text>(Panel("Garage")->gameObject(), path).text();
   }
 };
+
+TEST_F(GarageFlowTest, EveryItemHasARenderedAvatarAndTheCarTilesShowTheirs) {
+  GaraBuyItemController& list = OpenGarage();
+  const GameDataManager& catalogue = *GameDataManager::Instance();
+  auto rendered = [](const BaseItemData& item) {
+    const std::string sprite = ItemAvatarSprite(item);
+    ASSERT_TRUE(sprite.starts_with("art/")) << item.itemName;
+    EXPECT_TRUE(std::filesystem::is_regular_file(engine::Resources::AssetsRoot() / "ui" / (sprite + ".png")))
+        << item.itemName << ": " << sprite;
+  };
+  for (const BaseItemData& car : catalogue.GetCarData().itemDatas) rendered(car);
+  for (const BaseItemData& character : catalogue.GetCharData().itemDatas) rendered(character);
+  for (const BaseItemData& wheel : catalogue.GetWheelData().itemDatas) rendered(wheel);
+
+  ASSERT_EQ(list.buttons.size(), catalogue.GetCarData().itemDatas.size());
+  for (const auto& tile : list.buttons)
+    EXPECT_EQ(tile->itemAva->sprite, "art/cars/car_" + std::to_string(tile->itemData->id));
+}
 
 TEST_F(GarageFlowTest, ACoinCarIsBoughtForItsPriceAndOneCoinShortChangesNothing) {
   GaraBuyItemController& list = OpenGarage();

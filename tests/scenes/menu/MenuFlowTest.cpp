@@ -3,6 +3,7 @@
 // the level loading behind the overlay, and the return from the level to the menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,13 @@
 #include "engine/app/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "frontend/MissionTexts.h"
+#include "frontend/PanelUnlockGuide.h"
+#include "frontend/SeasonCards.h"
 #include "frontend/UILevelDetailController.h"
+#include "frontend/UILevelMissionController.h"
 #include "frontend/UIModeRampController.h"
 #include "gameplay/session/GameManager.h"
 #include "tests/scenes/menu/MenuFixture.h"
@@ -201,6 +206,66 @@ TEST_F(MenuFlowTest, TheDetailAsksForTheMediumRectangleWhileOpen) {
   ASSERT_TRUE(Press(Registry().UILevelDetail.get(), "Panel/BtnClose"));
   ASSERT_TRUE(SettleUntil([] { return !Registry().UILevelDetail->gameObject().activeSelf(); }));
   EXPECT_FALSE(Base::Ads::AdsManager::IsShowBannerRectangleRequest);
+}
+
+TEST_F(MenuFlowTest, TheSeasonCardsOutlineTheShownSeasonAndALockedOneOpensItsGuide) {
+  OpenFirstLevelDetail();
+  ASSERT_TRUE(Press(Registry().UILevelDetail.get(), "Panel/BtnClose"));
+  ASSERT_TRUE(SettleUntil([] { return !Registry().UILevelDetail->gameObject().activeSelf(); }));
+  UIModeRampController& ramp = *Registry().UIModeRamp;
+  const SeasonCards& seasons = *ramp.gameObject().GetComponent<SeasonCards>();
+  ASSERT_EQ(seasons.cards.size(), 2u);
+  ASSERT_TRUE(SettleUntil([&] { return seasons.cards[0]->transform().localScale().x > 1.19f; }));
+  EXPECT_FLOAT_EQ(seasons.cards[1]->transform().localScale().x, 1.0f);
+  EXPECT_EQ(seasons.cards[1]->seasonStarTxt->text(),
+            "0/" + std::to_string(5 * GameDataManager::Instance()->GetRampSeasonLevels(1).size()));
+
+  // Free City asks for 15 stars the first start has not earned: its card opens the guide, not the season.
+  ASSERT_TRUE(Press(seasons.cards[1].get(), ""));
+  const PanelUnlockGuide& guide = *Registry().UIUnlockGuide;
+  ASSERT_TRUE(SettleUntil([&] { return Shown(guide.gameObject().GetComponent<Base::UIAnim>()); }));
+  EXPECT_EQ(guide.unlockPriceTxt->text(), "15");
+  EXPECT_EQ(guide.seasonAva->sprite, "art/seasons/season_1");
+  EXPECT_EQ(ramp.currentSelectedSeason, 0);
+}
+
+TEST_F(MenuFlowTest, AnOpenSeasonsCardShowsItsLevels) {
+  OpenFirstLevelDetail();
+  ASSERT_TRUE(Press(Registry().UILevelDetail.get(), "Panel/BtnClose"));
+  ASSERT_TRUE(SettleUntil([] { return !Registry().UILevelDetail->gameObject().activeSelf(); }));
+  UserDataManager::Instance()->UpdateUserRampSeasonUnlockAmount(1, -15);
+  UIModeRampController& ramp = *Registry().UIModeRamp;
+  const SeasonCards& seasons = *ramp.gameObject().GetComponent<SeasonCards>();
+  ASSERT_TRUE(Press(seasons.cards[1].get(), ""));
+  const std::size_t cityLevels = GameDataManager::Instance()->GetRampSeasonLevels(1).size();
+  ASSERT_TRUE(SettleUntil([&] { return ramp.levelBtns.size() == cityLevels; }));
+  EXPECT_EQ(ramp.title->text(), "City");
+  for (const auto& button : ramp.levelBtns) EXPECT_EQ(button->seasonID, 1);
+  ASSERT_TRUE(SettleUntil([&] { return seasons.cards[1]->transform().localScale().x > 1.19f; }));
+  EXPECT_FLOAT_EQ(seasons.cards[0]->transform().localScale().x, 1.0f);
+  EXPECT_FALSE(Registry().UIUnlockGuide->gameObject().activeSelf());
+}
+
+TEST_F(MenuFlowTest, TheDetailOpensTheLevelsMissionsInTheirPopup) {
+  OpenFirstLevelDetail();
+  const UILevelDetailController& detail = *Registry().UILevelDetail;
+  ASSERT_TRUE(Press(&detail, "Panel/BtnMissions"));
+  const UILevelMissionController& missions = *Registry().UILevelMission;
+  ASSERT_TRUE(SettleUntil([&] { return Shown(missions.UIAnim.get()); }));
+  const std::string text = missions.txtMissions->text();
+  EXPECT_EQ(text.substr(0, text.find('\n')), detail.mainMissionTxt[0]->text());
+  EXPECT_NE(text.find(detail.subMissionTxt[0]->text()), std::string::npos);
+}
+
+TEST_F(MenuFlowTest, TheLoadingOverlayShowsARenderedBackground) {
+  OpenFirstLevelDetail();
+  ASSERT_TRUE(Press(Registry().UILevelDetail.get(), "Panel/BtnPlay"));
+  const Base::UILoading& overlay = *Base::UILoading::instance;
+  ASSERT_FALSE(overlay.sprites.empty());
+  for (const std::string& sprite : overlay.sprites)
+    EXPECT_TRUE(std::filesystem::is_regular_file(engine::Resources::AssetsRoot() / "ui" / (sprite + ".png")))
+        << sprite;
+  EXPECT_EQ(overlay.imageBackground->sprite.substr(0, 13), "art/loading/l");
 }
 
 }  // namespace

@@ -162,12 +162,15 @@ TEST_F(RampLevelRunTest, ALevelFileThatDoesNotReadIsRefusedWithItsErrorAndTheGam
   std::ofstream(folder.path() / "SS0_LV20.json")
       << R"({"version": 1, "pieces": [{"kind": "straight", "position": [0, 0, 0], "length": 20, "width": 8},)"
          R"( {"kind": "kicker", "position": [0, 0, 20], "length": 10, "width": 8}]})";
+  const std::string error = "Level file 'SS0_LV20.json': pieces[1] (kicker): missing field \"angle\"";
   LevelLibrary::Register(engine::SceneManager::Get(), nullptr, folder.path());
-  EXPECT_EQ(log().Count("Level file 'SS0_LV20.json': pieces[1] (kicker): missing field \"angle\""), 1);
+  // Registering reads no file: the start of the game does not pay for every level.
+  EXPECT_EQ(log().Count(error), 0);
 
   run = LevelRun::Open("SS0_LV20", false);
   ASSERT_TRUE(run);
   ASSERT_TRUE(RunUntil([this] { return run->loadFailed(); }, 60 * 5));
+  EXPECT_EQ(log().Count(error), 1);
   StepFrames(3);
   EXPECT_EQ(engine::SceneManager::Get().GetActiveScene().name(), Constant::SCENE_HOME);
   EXPECT_EQ(Base::GameStateManager::CurrentState(), GameState::Main);

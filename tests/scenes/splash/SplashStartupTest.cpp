@@ -157,6 +157,15 @@ TEST_F(SplashStartupTest, EmptyUnitListsMeanNoUnit) {
   EXPECT_TRUE(log().Contains("AD SPLASH Interstitial try show IsCanShowAd False"));
 }
 
+TEST_F(SplashStartupTest, WithoutUsableAdsSettingsTheFirstLaunchReachesTheMenuWithNoAd) {
+  Base::Ads::AdsSettings::Required() = Base::Ads::AdsSettings::NoNetworks();
+  ASSERT_NE(StartSplash(), nullptr);
+  ASSERT_TRUE(RunToMain(60));
+  EXPECT_TRUE(log().Contains("AD SPLASH Interstitial try show IsCanShowAd False"));
+  EXPECT_TRUE(services().mobileAds().banners().empty());
+  EXPECT_FALSE(services().ironSource().initialized());
+}
+
 TEST_F(SplashStartupTest, RemoteUnitIdsAreLoggedOnlyRedacted) {
   const std::string remote = "ca-app-pub-9999999999999999/8888888888";
   AdsSplash* splash = StartSplash();
