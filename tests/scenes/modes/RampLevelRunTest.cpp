@@ -122,7 +122,7 @@ TEST_F(RampLevelRunTest, TheLevelsTriggersMeetNeitherEachOtherNorTheRoad) {
   EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(kLevelGroundLayer, car->gameObject().layer));
 }
 
-// The thresholds of the Part's example (30, 45 and 60 s: 30.0 earns 3 stars, 45.5 one, 61 none), set
+// The thresholds of the economy's example (30, 45 and 60 s: 30.0 earns 3 stars, 45.5 one, 61 none), set
 // around the race time the autopilot drives in, which is the same on every run.
 TEST_F(RampLevelRunTest, StarsAndCoinsFollowTheMainMissionThresholds) {
   const float t = RaceTimeOfFirstLevel();
