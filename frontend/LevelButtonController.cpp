@@ -4,8 +4,8 @@
 
 #include "core/Constant.h"
 #include "data/progress/UserDataManager.h"
-#include "frontend/LevelRampBtnController.h"
 #include "frontend/LevelStart.h"
+#include "frontend/LevelTileButton.h"
 #include "frontend/UIInstance.h"
 
 namespace Base::Brimwood {
