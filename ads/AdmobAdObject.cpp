@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ads/AdsBase.h"
+#include "ads/AdsManager.h"
 #include "engine/app/Time.h"
 #include "sdk/Services.h"
 
@@ -47,7 +48,11 @@ std::string AdmobAdObject::Seconds(double seconds) {
   return text;
 }
 
-sdk::ads::MobileAds* AdmobAdObject::Sdk() {
+sdk::ads::MobileAds* AdmobAdObject::LoadingSdk() const {
+  if (AdsManager::AdsNetwork().empty()) {
+    AdsManager::LogWarning(TAG() + "load skipped: the ads settings list no network");
+    return nullptr;
+  }
   sdk::Services* services = sdk::Services::TryGet();
   return services ? &services->mobileAds() : nullptr;
 }

@@ -45,7 +45,9 @@ class AdmobAdObject : public engine::Behaviour {
   /// Waits while the status is LoadRequest, at most `timeOut` seconds of real time (a paused game must
   /// not hold a load forever); `timedOut` tells whether it was still loading then.
   engine::Routine WaitForLoad(float timeOut, bool& timedOut);
-  static sdk::ads::MobileAds* Sdk();
+  /// The service to load from: none without services, or while the settings list no network (an
+  /// unusable settings asset, logged), so that no load is tried at all then.
+  sdk::ads::MobileAds* LoadingSdk() const;
   /// "#0.00", as load times are logged.
   static std::string Seconds(double seconds);
   template <class Action>

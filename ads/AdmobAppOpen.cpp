@@ -51,7 +51,7 @@ void AdmobAppOpen::DOLoadAd() {
   if (appOpenAdUnitId.empty()) return AdsManager::Log(TAG() + "Load: adUnitId NULL or EMPTY --> return");
   if (status() == AdEvent::LoadRequest) return AdsManager::Log(TAG() + "Load: is loading --> return");
   if (isReady()) return status(AdEvent::LoadAvaiable);
-  sdk::ads::MobileAds* sdk = Sdk();
+  sdk::ads::MobileAds* sdk = LoadingSdk();
   if (sdk == nullptr) return;
   DestroyAd();
   status(AdEvent::LoadRequest);

@@ -178,21 +178,6 @@ void AdmobHelper::OnAdLoadFailed(AdFormat& format, const std::string& error) {
   OnLoadFailed(format);
 }
 
-void AdmobHelper::ShowVideoRewarded(AdCallback callback, const std::string& placement,
-                                    const std::string& item) {
-  StartCoroutine(Show(reward, std::move(callback), placement, item));
-}
-
-void AdmobHelper::ShowInterstitial(AdCallback callback, const std::string& placement,
-                                   const std::string& item) {
-  StartCoroutine(Show(inter, std::move(callback), placement, item));
-}
-
-void AdmobHelper::ShowRewardedInterstitial(AdCallback callback, const std::string& placement,
-                                           const std::string& item) {
-  StartCoroutine(Show(rewardInter, std::move(callback), placement, item));
-}
-
 engine::Routine AdmobHelper::Show(AdFormat& format, AdCallback callback, std::string placement,
                                   std::string item) {
   if (Busy(format, callback)) co_return;
@@ -305,12 +290,8 @@ void AdmobHelper::BannerLoad() {
 
 void AdmobHelper::OnBannerAdLoaded() {
   // The banner's reload count is not reset by a load: its retries are for the whole run.
-  SetStatus(banner, AdEvent::LoadAvaiable);
   const bool shown = AdsManager::IsShowBannerRequest;
-  if (shown)
-    BannerShow();
-  else
-    BannerHide();
+  OnBannerLoaded(shown);
   AdsManager::Log(
       TAG() + "OnBannerAdLoaded: IsShowBannerRequest: " + (shown ? "True" : "False") +
       " bannerPosition: " + std::to_string(static_cast<int>(AdsManager::SettingsAds().bannerPosition)));

@@ -65,9 +65,9 @@ class AdmobHelper final : public AdsBase<AdmobHelper> {
   void InitMrecInter();
   void Load(AdFormat& format);
 
-  void ShowVideoRewarded(AdCallback callback, const std::string& placement, const std::string& item);
-  void ShowInterstitial(AdCallback callback, const std::string& placement, const std::string& item);
-  void ShowRewardedInterstitial(AdCallback callback, const std::string& placement, const std::string& item);
+  void ShowRewardedInterstitial(AdCallback callback, const std::string& placement, const std::string& item) {
+    StartShow(rewardInter, std::move(callback), placement, item);
+  }
   /// The medium-rectangle interstitial, closable after `timeClose` seconds.
   void ShowMrecInterstitial(AdCallback callback, const std::string& placement, const std::string& item,
                             int timeClose);
@@ -96,6 +96,7 @@ class AdmobHelper final : public AdsBase<AdmobHelper> {
   const NetworkInit& initialisation() const { return init_; }
 
  private:
+  friend AdsBase;
   struct Units {
     std::vector<std::string> list;
     std::size_t index = 0;

@@ -25,6 +25,11 @@ engine::Routine AdmobInterstitial::LoadAd(AdCallback result, std::string unit, s
   if (!unit.empty()) adUnitId = std::move(unit);
   if (!placement.empty()) placementName = std::move(placement);
   if (!item.empty()) itemName = std::move(item);
+  sdk::ads::MobileAds* sdk = LoadingSdk();
+  if (sdk == nullptr) {
+    if (result) result(AdEvent::LoadNotAvaiable, adType);
+    co_return;
+  }
   const std::string toLoad = UnitToLoad();
   if (toLoad.empty()) {
     AdsManager::LogError(TAG() + "load FAILED: UnitId NULL or Empty --> RETURN!!!");
@@ -41,12 +46,6 @@ engine::Routine AdmobInterstitial::LoadAd(AdCallback result, std::string unit, s
     co_return;
   }
   DestroyAd();
-  sdk::ads::MobileAds* sdk = Sdk();
-  if (sdk == nullptr) {
-    status(AdEvent::LoadNotAvaiable);
-    if (result) result(AdEvent::LoadNotAvaiable, adType);
-    co_return;
-  }
   loading_ = std::move(result);
   const double started = engine::Time::unscaledTime();
   sdk->Load(Name(adType), Trimmed(toLoad), {},

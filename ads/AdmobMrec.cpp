@@ -30,6 +30,11 @@ engine::Routine AdmobMrec::IELoadAd(Result result, BannerPos position, AdOffset 
   adPositionOffset = offset;
   placementName = std::move(placement);
   itemName = std::move(item);
+  sdk::ads::MobileAds* sdk = LoadingSdk();
+  if (sdk == nullptr) {
+    if (result) result(ad_, AdEvent::LoadNotAvaiable);
+    co_return;
+  }
   if (status() == AdEvent::LoadRequest) {
     AdsManager::LogWarning(TAG() + "is loading --> return");
     if (result) result(ad_, AdEvent::LoadRequest);
@@ -51,8 +56,7 @@ engine::Routine AdmobMrec::IELoadAd(Result result, BannerPos position, AdOffset 
   const bool test = AdsManager::SettingsAds().useAdmobTestAdUnitId;
   if (test) mrecAdUnitId = AdmobTestUnit(AdType::Mrec, AdsManager::platform);
   if (!adUnitId.empty()) mrecAdUnitId = std::move(adUnitId);
-  sdk::ads::MobileAds* sdk = Sdk();
-  if (mrecAdUnitId.empty() || sdk == nullptr) {
+  if (mrecAdUnitId.empty()) {
     AdsManager::LogError(TAG() + "load FAILED: UnitId NULL or Empty --> RETURN!!!");
     if (result) result(ad_, AdEvent::LoadNotAvaiable);
     co_return;

@@ -38,6 +38,15 @@ class AdsBase : public engine::Behaviour {
   AdEvent StatusBanner() const { return banner.status; }
   std::string TAG() const { return Name(mediation) + " "; }
 
+  /// Starts the integration's show of its rewarded video; `callback` hears its outcome.
+  void ShowVideoRewarded(AdCallback callback, const std::string& placement, const std::string& item) {
+    StartShow(reward, std::move(callback), placement, item);
+  }
+  /// Starts the integration's show of its interstitial.
+  void ShowInterstitial(AdCallback callback, const std::string& placement, const std::string& item) {
+    StartShow(inter, std::move(callback), placement, item);
+  }
+
   /// Writes a changed status and reports it with the format's names; an equal one is not reported.
   void SetStatus(AdFormat& format, AdEvent event) {
     if (format.status == event) return;
@@ -49,6 +58,12 @@ class AdsBase : public engine::Behaviour {
   explicit AdsBase(AdMediation network) : mediation(network) {}
 
   T& Self() { return static_cast<T&>(*this); }
+
+  /// Runs T::Show(format, callback, placement, item) on the integration's object.
+  void StartShow(AdFormat& format, AdCallback callback, const std::string& placement,
+                 const std::string& item) {
+    StartCoroutine(Self().Show(format, std::move(callback), placement, item));
+  }
 
   /// A handler to give a network for `action`, run on the main thread while this integration lives.
   template <class Action>
@@ -96,6 +111,15 @@ class AdsBase : public engine::Behaviour {
   void ReleasePause(AdFormat& format) {
     if (!std::exchange(format.holdsPause, false)) return;
     RequestPause(mediation, format.type, false);
+  }
+
+  /// A banner finished loading: it shows when `shown` (what the game last asked for) and hides otherwise.
+  void OnBannerLoaded(bool shown) {
+    SetStatus(banner, AdEvent::LoadAvaiable);
+    if (shown)
+      Self().BannerShow();
+    else
+      Self().BannerHide();
   }
 
   void OnLoadFailed(AdFormat& format) {

@@ -9,6 +9,7 @@
 
 #include "ads/AdNotice.h"
 #include "ads/AdRoute.h"
+#include "ads/AdvertyHelper.h"
 #include "ads/FirebaseAdEventReporter.h"
 #include "ads/IAPHandler.h"
 #include "core/MainThreadDispatcher.h"
@@ -209,6 +210,8 @@ void AdsManager::Awake() {
     if (!iron) iron = GetComponent<IronHelper>();
     if (!max) max = GetComponent<MaxHelper>();
     if (!admob) admob = GetComponent<AdmobHelper>();
+    // The in-game ad service's hook lives beside the networks, as its initialisation is one of theirs.
+    if (!GetComponent<AdvertyHelper>()) gameObject().AddComponent<AdvertyHelper>();
   } catch (const std::exception& e) {
     LogError(std::string("[AdsManager] Exception: ") + e.what());
   }
@@ -236,6 +239,7 @@ void AdsManager::OnDestroy() {
 
 void AdsManager::ResetForNewRun() {
   IsInit = interToReward = rewardToInter = TestForceBackup = false;
+  AdvertyHelper::IsInit = false;
   TotalInterSuccess = TotalRewardSuccess = TotalSuccess = 0;
   lastTimeShowAd = engine::Time::unscaledTicks() - 600 * engine::TimeState::kTicksPerSecond;
   isTimeToShowAds = isTimeToShowAdOpen = IsShowBannerRequest = true;
@@ -367,6 +371,7 @@ engine::Routine AdsManager::DOInit(bool initBanner) {
         LogError("[AdsManager] Init " + Name(network) + " NOT SUPPORT");
     }
   }
+  co_await AdvertyHelper::DOInit();
   co_await UpdateBannerArea();
   if (initBanner) InitBanner();
   IsInit = true;

@@ -35,7 +35,8 @@ struct AdsSettings {
   AdMediation useBanner = AdMediation::IRON;
   BannerPos bannerPosition = BannerPos::BottomCenter;
   bool fixBannerSmallSize = false;
-  /// Interface units kept free for the banner.
+  /// Interface units kept free for the banner; a banner placeholder (AdsBannerObj) measures it for the
+  /// screen at run time.
   std::int32_t customSafeBannerArea = 50;
   /// MAX selects MAX, anything else AdMob.
   AdMediation useMRec = AdMediation::ADMOB;
@@ -49,7 +50,7 @@ struct AdsSettings {
   AdUnitIdBase MAX_Android;
   AdUnitIdBase MAX_iOS;
   bool showADMOB = false;
-  /// The one field changed at run time (by the ads debug panel), until the process ends.
+  /// Changed at run time by the ads debug panel, until the process ends.
   bool useAdmobTestAdUnitId = false;
   AdUnitId ADMOB_Android;
   AdUnitId ADMOB_iOS;

@@ -153,16 +153,6 @@ void IronHelper::LogNetworkEvent(AdType type, const std::string& event) {
   }
 }
 
-void IronHelper::ShowVideoRewarded(AdCallback callback, const std::string& placement,
-                                   const std::string& item) {
-  StartCoroutine(Show(reward, std::move(callback), placement, item));
-}
-
-void IronHelper::ShowInterstitial(AdCallback callback, const std::string& placement,
-                                  const std::string& item) {
-  StartCoroutine(Show(inter, std::move(callback), placement, item));
-}
-
 engine::Routine IronHelper::Show(AdFormat& format, AdCallback callback, std::string placement,
                                  std::string item) {
   if (Busy(format, callback)) co_return;
@@ -229,12 +219,8 @@ void IronHelper::BannerLoad() {
 }
 
 void IronHelper::OnBannerAdLoaded() {
-  SetStatus(banner, AdEvent::LoadAvaiable);
   const bool shown = AdsManager::IsShowBannerRequest;
-  if (shown)
-    BannerShow();
-  else
-    BannerHide();
+  OnBannerLoaded(shown);
   AdsManager::Log("OnBannerAdLoaded: IsShowBannerRequest: " + std::string(shown ? "True" : "False") +
                   " bannerPosition: " + PositionName(AdsManager::SettingsAds().bannerPosition));
 }

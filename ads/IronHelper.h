@@ -31,8 +31,6 @@ class IronHelper final : public AdsBase<IronHelper> {
   void OnDestroy() override;
   bool RewardIsReady() const;
   bool InterIsReady() const;
-  void ShowVideoRewarded(AdCallback callback, const std::string& placement, const std::string& item);
-  void ShowInterstitial(AdCallback callback, const std::string& placement, const std::string& item);
 
   void RewardInit();
   void InterInit();
@@ -51,6 +49,7 @@ class IronHelper final : public AdsBase<IronHelper> {
   const NetworkInit& initialisation() const { return init_; }
 
  private:
+  friend AdsBase;
   static sdk::ads::IronSource* Sdk();
   void RegisterListener(AdFormat& format);
   void OnReady(AdFormat& format);

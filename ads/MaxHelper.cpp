@@ -34,15 +34,6 @@ void MaxHelper::Load(AdFormat& format) {
   AdsManager::LogError(TAG() + "InterLoad");
 }
 
-void MaxHelper::ShowVideoRewarded(AdCallback callback, const std::string& placement,
-                                  const std::string& item) {
-  StartCoroutine(Show(reward, std::move(callback), placement, item));
-}
-
-void MaxHelper::ShowInterstitial(AdCallback callback, const std::string& placement, const std::string& item) {
-  StartCoroutine(Show(inter, std::move(callback), placement, item));
-}
-
 engine::Routine MaxHelper::Show(AdFormat& format, AdCallback callback, std::string placement,
                                 std::string item) {
   if (!format.isInit) (format.type == AdType::Reward) ? RewardInit() : InterInit();

@@ -22,8 +22,6 @@ class MaxHelper final : public AdsBase<MaxHelper> {
   void Init();
   bool RewardIsReady() const { return false; }
   bool InterIsReady() const { return false; }
-  void ShowVideoRewarded(AdCallback callback, const std::string& placement, const std::string& item);
-  void ShowInterstitial(AdCallback callback, const std::string& placement, const std::string& item);
   void RewardInit();
   void InterInit();
   void Load(AdFormat& format);
@@ -37,6 +35,7 @@ class MaxHelper final : public AdsBase<MaxHelper> {
   void MRecLoad();
 
  private:
+  friend AdsBase;
   /// Logs the error an empty banner id is.
   bool BannerIdMissing() const;
   engine::Routine Show(AdFormat& format, AdCallback callback, std::string placement, std::string item);

@@ -20,11 +20,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   cli.add_option("--seconds", o.seconds, "Seconds of game time to run headless, then quit")
       ->check(CLI::Range(0.0, 1e7))
       ->excludes("--frames");
-  auto* scene = cli.add_option("--scene", o.scene, "Scene to load (default: Sandbox)");
+  auto* scene = cli.add_option("--scene", o.scene, "Scene to load instead of the start through the splash");
   cli.add_option(
          "--level", o.level,
-         "Ramp level to play through its mode scene (SS<season>_LV<level> or LV_<level>); headless it "
-         "runs until the level's result and prints it as one JSON line")
+         "Ramp level to play through its mode scene once the start reaches the menu (SS<season>_LV<level> "
+         "or LV_<level>); headless it runs until the level's result and prints it as one JSON line")
       ->excludes(scene);
   cli.add_option("--report", o.report,
                  "Write a JSON report to FILE at exit: scenes, game state, coins, stars, cars, modes, open "

@@ -114,13 +114,12 @@ int RunGame(Options options) {
   scenes::RegisterScenes(scenes, options.autoplay ? scenes::Driver::Autopilot : scenes::Driver::Player);
   engine::Ref<scenes::LevelRun> levelRun;
   if (!options.level.empty()) {
-    // The level opens the way the level selection opens it: its mode scene, then the level on top.
+    // The game starts as always; once in the menu the level opens the way the level selection opens it.
     // A script decides when a scripted run ends.
     levelRun = scenes::LevelRun::Open(options.level, !window && !script);
     if (!levelRun) return EXIT_FAILURE;
-  } else if (!scenes.LoadScene(scene)) {
-    return EXIT_FAILURE;
   }
+  if (!scenes.LoadScene(scene)) return EXIT_FAILURE;
 
   engine::Renderer renderer(
       MakeBackend(window, !options.screenshot.empty() || (script && script->takesPictures())));

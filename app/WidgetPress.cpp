@@ -38,6 +38,28 @@ bool IsUnder(const GameObject& object, const GameObject& ancestor) {
   return false;
 }
 
+/// Presses `object`, called `name` in the answer.
+std::string Press(GameObject& object, const std::string& name) {
+  auto* widget = object.GetComponent<engine::ui::Selectable>();
+  const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(&object.transform());
+  if (widget == nullptr || rect == nullptr) return name + " is not a widget that takes presses";
+  if (!object.activeInHierarchy() || !widget->enabled()) return name + " is hidden";
+  if (engine::ui::CanvasGroup::AlphaOf(object) <= 0) return name + " is hidden (fully transparent)";
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const engine::Vector2 centre = rect->worldRect().center();
+  const engine::Vector2 screen = engine::ui::Canvas::screenSize();
+  if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y)
+    return name + " is off the screen";
+  const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(centre);
+  if (hit == nullptr) return name + " takes no press at its centre (nothing there is a raycast target)";
+  if (!IsUnder(hit->gameObject(), object))
+    return name + " is covered by '" + ScenePath(hit->gameObject()) + "'";
+  if (!widget->IsInteractable()) return name + " is not interactable";
+  if (engine::ui::EventSystem::current() == nullptr) return "there is no event system to press " + name;
+  if (!engine::ui::Click(*widget)) return name + " did not take the press";
+  return {};
+}
+
 }  // namespace
 
 GameObject* FindInScene(std::string_view path) {
@@ -62,27 +84,14 @@ std::string ScenePath(const GameObject& object) {
 }
 
 std::string PressWidget(std::string_view path) {
-  const std::string name = "'" + std::string(path) + "'";
   GameObject* object = FindInScene(path);
+  const std::string name = "'" + std::string(path) + "'";
   if (object == nullptr) return "there is no widget " + name;
-  auto* widget = object->GetComponent<engine::ui::Selectable>();
-  const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(&object->transform());
-  if (widget == nullptr || rect == nullptr) return name + " is not a widget that takes presses";
-  if (!object->activeInHierarchy() || !widget->enabled()) return name + " is hidden";
-  if (engine::ui::CanvasGroup::AlphaOf(*object) <= 0) return name + " is hidden (fully transparent)";
-  engine::ui::Canvas::ForceUpdateCanvases();
-  const engine::Vector2 centre = rect->worldRect().center();
-  const engine::Vector2 screen = engine::ui::Canvas::screenSize();
-  if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y)
-    return name + " is off the screen";
-  const engine::ui::Graphic* hit = engine::ui::EventSystem::Raycast(centre);
-  if (hit == nullptr) return name + " takes no press at its centre (nothing there is a raycast target)";
-  if (!IsUnder(hit->gameObject(), *object))
-    return name + " is covered by '" + ScenePath(hit->gameObject()) + "'";
-  if (!widget->IsInteractable()) return name + " is not interactable";
-  if (engine::ui::EventSystem::current() == nullptr) return "there is no event system to press " + name;
-  if (!engine::ui::Click(*widget)) return name + " did not take the press";
-  return {};
+  return Press(*object, name);
+}
+
+std::string PressWidget(GameObject& object) {
+  return Press(object, "'" + ScenePath(object) + "'");
 }
 
 }  // namespace app

@@ -23,4 +23,7 @@ std::string ScenePath(const engine::GameObject& object);
 /// interactable.
 std::string PressWidget(std::string_view path);
 
+/// The same for `object` itself, for one of several widgets of the same name (a list's buttons).
+std::string PressWidget(engine::GameObject& object);
+
 }  // namespace app

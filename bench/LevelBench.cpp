@@ -1,7 +1,8 @@
-// Ramp levels run headless as `stuntline --level <name> --headless --autoplay` runs them (null renderer,
+// Levels run headless as `stuntline --level <name> --headless --autoplay` runs them (null renderer,
 // silent mixer): a frame of the busiest level against the bare physics step of the same world; every
-// level played to its result, as times faster than real time; a level scene's load (the frame that
-// builds it and the one that starts its objects) and the read of its file.
+// level played to its result (the city: to the end of its first period), as times faster than real time;
+// a level scene's load (the frame that builds it and the one that starts its objects) and the read of its
+// file.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,6 +39,8 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMaxFrames = 20 * 60 * 60;
 /// The level with the most objects and props.
 constexpr const char* kBusiestLevel = "SS1_LV9";
+/// The scene a game starts in.
+constexpr const char* kStartScene = "Splash";
 
 /// A data folder of its own for the process's saves, removed at its end: one for the whole process, since
 /// the game's stores keep the path they first read from. It is made in memory (/dev/shm) when there is one,
@@ -92,10 +95,12 @@ struct Game : UsesScratchData {
     engine.RemoveSystem(canvas);
   }
 
-  /// Opens `level` and steps until the autopilot is driving.
+  /// Starts the game as the command line does (the level opens once the menu is reached) and steps until
+  /// the autopilot is driving.
   engine::Ref<scenes::LevelRun> Open(const std::string& level) {
     engine::Ref<scenes::LevelRun> run = scenes::LevelRun::Open(level, false);
-    if (!run) std::abort();  // not a shipped level
+    if (!run || !engine::SceneManager::Get().LoadScene(kStartScene))
+      std::abort();  // not a shipped level, or no start scene
     for (int i = 0; i < kMaxFrames && !Driving(); ++i) engine.Step(kFrame);
     return run;
   }
@@ -112,7 +117,8 @@ struct Game : UsesScratchData {
   engine::AudioMixer audio;
 };
 
-std::vector<std::string> RampLevels() {
+/// Every level of every mode, by scene name.
+std::vector<std::string> Levels() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(scenes::LevelLibrary::Folder()))
     if (scenes::AddressOf(entry.path().stem().string())) names.push_back(entry.path().stem().string());
@@ -143,8 +149,15 @@ void BM_BusiestLevelFrameVsPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestLevelFrameVsPhysicsStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Timed: a level driven from the moment the autopilot is in its car to the level's result (the opening,
-/// the character choice and the walk before it are not timed): the headless speed of the level itself.
+/// A run ended as a finished level ends: Complete, or the wait screen that ends a city period.
+bool Finished(const engine::Ref<scenes::LevelRun>& run) {
+  using Base::GameState;
+  return run && (run->result() == GameState::Complete || run->result() == GameState::WaitComplete);
+}
+
+/// Timed: a level driven from the moment the autopilot is in its car to the level's result, for the city
+/// the end of its first period (the start, the character choice and the walk before it are not timed): the
+/// headless speed of the level itself.
 void BM_LevelRun(benchmark::State& state, const std::string& level) {
   double wall = 0, simulated = 0, physics = 0;
   for (auto _ : state) {
@@ -155,8 +168,7 @@ void BM_LevelRun(benchmark::State& state, const std::string& level) {
     const double seconds = bench::Seconds([&] {
       for (; frames < kMaxFrames && run && !run->result(); ++frames) game.engine.Step(kFrame);
     });
-    if (!run || run->result() != Base::GameState::Complete)
-      state.SkipWithError("the autopilot did not finish");
+    if (!Finished(run)) state.SkipWithError("the autopilot did not finish");
     wall += seconds;
     physics += timed.seconds;
     simulated += frames * kFrame;
@@ -192,7 +204,7 @@ void BM_LevelRead(benchmark::State& state, const std::string& level) {
 }
 
 const bool kRegistered = [] {
-  for (const std::string& level : RampLevels())
+  for (const std::string& level : Levels())
     benchmark::RegisterBenchmark(("BM_LevelRun/" + level).c_str(), BM_LevelRun, level)
         ->UseManualTime()
         ->Iterations(1)

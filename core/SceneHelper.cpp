@@ -69,7 +69,9 @@ engine::Routine SceneHelper::LoadRoutine(std::string sceneName, Callback callbac
   std::shared_ptr<engine::AsyncOperation> load =
       scenes.LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
   if (!load) {
-    Fail(sceneName, "it is not in the scene list", callback);
+    // A registered scene is refused by its check, which says why (a level file's fault, say).
+    const std::string refusal = scenes.Refusal(sceneName);
+    Fail(sceneName, scenes.IsRegistered(sceneName) ? refusal : "it is not in the scene list", callback);
     co_return;
   }
   load->allowSceneActivation = true;

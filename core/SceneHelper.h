@@ -23,8 +23,9 @@ class SceneHelper : public engine::Behaviour {
   static bool isLoaded() { return isLoaded_; }
 
   /// Adds `sceneName` to the open scenes as a routine on the loader and calls back whether it became the
-  /// active scene. A failure is logged, called back false, and then the overlay hides and the game returns
-  /// to "MainMenu". Ignored (never calls back) without a loader.
+  /// active scene. A failure is logged with its reason (not in the scene list, or what the scene's check
+  /// refused it for), called back false, and then the overlay hides and the game returns to "MainMenu".
+  /// Ignored (never calls back) without a loader.
   static void LoadScene(std::string sceneName, Callback callback);
   /// Unloads the open scene at `index` (0 is the first loaded) and makes the first one active.
   static void Unload(int index);

@@ -26,7 +26,8 @@ class UserDataManager : public LazySingleton<UserDataManager> {
   UserData _userData;
   /// (old balance, new balance), after every coin change.
   static inline engine::Event<std::int32_t, std::int32_t> OnCoinChanged;
-  /// Loads a scene by name; the scene loader of the core framework takes this over when it lands.
+  /// Where the store's start sends its request for the menu scene; unset, the scene manager loads it. Set by
+  /// tests that make the store without the menus.
   static inline std::function<void(std::string_view)> loadScene;
 
   void Awake() override;

@@ -55,7 +55,10 @@ Vector3 ChaseCamera::DesiredHeading(const CarController& car, Vector3 velocity) 
 float ChaseCamera::GroundBelow(Vector3 at, const CarController& car) const {
   const Transform& carTransform = car.transform();
   Vector3 origin{at.x, std::max(at.y, carTransform.position().y) + kProbeHeight, at.z};
-  std::optional<RaycastHit> ground = RaycastOutside(carTransform, origin, Vector3{0, -1, 0}, kProbeLength);
+  // Ground lower than the clearance below `at` cannot lift the camera, so the probe ends there: a short
+  // ray crosses far fewer of the level's boxes.
+  const float length = std::clamp(origin.y - (at.y - groundClearance), 0.0f, kProbeLength);
+  std::optional<RaycastHit> ground = RaycastOutside(carTransform, origin, Vector3{0, -1, 0}, length);
   return ground ? ground->point.y : -std::numeric_limits<float>::infinity();
 }
 

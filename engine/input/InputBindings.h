@@ -15,6 +15,8 @@ namespace engine {
 struct AxisHalf {
   GamepadAxis axis;
   float sign = 1;
+
+  bool operator==(const AxisHalf&) const = default;
 };
 
 class InputBindings {
@@ -23,6 +25,8 @@ class InputBindings {
     std::vector<KeyCode> keys;
     std::vector<GamepadButton> buttons;
     std::vector<AxisHalf> axes;
+
+    bool operator==(const Action&) const = default;
   };
 
   /// Arrows/WASD steer and drive, Space handbrake, Shift nitro, E get in/out, Esc pause; on a pad the
@@ -32,6 +36,8 @@ class InputBindings {
 
   Action& operator[](DrivingAction action) { return actions_[static_cast<std::size_t>(action)]; }
   const Action& operator[](DrivingAction action) const { return actions_[static_cast<std::size_t>(action)]; }
+
+  bool operator==(const InputBindings&) const = default;
 
  private:
   std::array<Action, kDrivingActionCount> actions_;

@@ -102,7 +102,16 @@ void InputSystem::BeginFrame() {
   for (std::size_t i = 0; i < kNamedAxes.size(); ++i)
     keyboardAxes_[i].Step(KeyDirection(kNamedAxes[i], keys_), dt);
 
-  driving_ = ReadDevices();
+  // With no event since the last read, no pad (whose dead zones may be changed between events) and the
+  // same bindings, every action holds as it did then: the devices read the same, less that frame's presses.
+  const bool rebound = !readBindings_ || bindings != *readBindings_;
+  if (rebound) readBindings_ = bindings;
+  if (!events.empty() || pads_.count() > 0) {
+    devices_ = ReadDevices();
+  } else {
+    devices_.enterExit = devices_.pause = false;
+  }
+  driving_ = devices_;
   if (script_)
     driving_ = DrivingInput::Merge(driving_, script_->Advance(Time::unscaledTicks() - scriptStartTicks_));
 }

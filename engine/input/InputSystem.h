@@ -134,6 +134,8 @@ class InputSystem final : public EngineSystem {
   std::optional<InputScript> script_;
   std::int64_t scriptStartTicks_ = 0;
   DrivingInput driving_;
+  DrivingInput devices_;                       // the last reading of the devices alone
+  std::optional<InputBindings> readBindings_;  // the bindings it was read with; none before the first
   InputDevice lastDevice_ = InputDevice::Keyboard;
 };
 

@@ -24,6 +24,14 @@ void Behaviour::SetEnabled(bool enabled) {
   if (World* w = World::TryCurrent()) w->OnBehaviourEnabledChanged(*this);
 }
 
+void Behaviour::PauseUpdate() {
+  if (World* w = World::TryCurrent()) w->SetUpdatePaused(*this, true);
+}
+
+void Behaviour::ResumeUpdate() {
+  if (World* w = World::TryCurrent()) w->SetUpdatePaused(*this, false);
+}
+
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
   World* w = World::TryCurrent();
   if (!w || !live_) {

@@ -11,9 +11,11 @@
 //   OnDestroy  when destroyed, if Awake ran.
 // Callbacks of the same phase run in the order the behaviours were created. An exception thrown by
 // a callback is logged and the loop goes on with the next behaviour. The frame loop calls an update pass
-// only on behaviours whose class overrides it (most components, renderers and colliders, override none).
+// only on behaviours whose class overrides it (most components, renderers and colliders, override none),
+// and Update not on one that paused it (PauseUpdate) until it resumes it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -74,6 +76,13 @@ class Behaviour : public Component {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
+ protected:
+  /// Leaves the Update pass until ResumeUpdate, for a behaviour whose Update has nothing to do until
+  /// something wakes it: the frame loop then spends nothing on it. Resumed, it is updated in its place in
+  /// the creation order, from the pass it resumes in if its turn there is still to come.
+  void PauseUpdate();
+  void ResumeUpdate();
+
  private:
   friend class World;
   friend class GameObject;
@@ -83,6 +92,8 @@ class Behaviour : public Component {
   bool live_ = false;
   bool started_ = false;
   bool constructionPending_ = false;
+  bool updatePaused_ = false;
+  std::uint64_t order_ = 0;  // place in the creation order, set by the world
 };
 
 }  // namespace engine

@@ -38,16 +38,23 @@ bool SceneManager::IsRegistered(std::string_view name) const {
   return std::find(order_.begin(), order_.end(), name) != order_.end();
 }
 
-bool SceneManager::Known(std::string_view name) const {
+std::string SceneManager::Refusal(std::string_view name) const {
   auto it = std::find(order_.begin(), order_.end(), name);
-  if (it == order_.end()) {
+  if (it == order_.end()) return {};
+  const Check& check = checks_[static_cast<std::size_t>(it - order_.begin())];
+  return check ? check() : std::string();
+}
+
+bool SceneManager::Known(std::string_view name) const {
+  if (!IsRegistered(name)) {
     Debug::LogError("Scene '" + std::string(name) +
                     "' couldn't be loaded because it has not been added to the build settings");
     return false;
   }
-  const Check& check = checks_[static_cast<std::size_t>(it - order_.begin())];
-  if (check && !check()) {
-    Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it was refused");
+  const std::string refusal = Refusal(name);
+  if (!refusal.empty()) {
+    Debug::LogError("Scene '" + std::string(name) +
+                    "' couldn't be loaded because it was refused: " + refusal);
     return false;
   }
   return true;

@@ -27,9 +27,10 @@ class SceneManager {
  public:
   /// Builds a scene's objects; called with the new scene as the target of CreateGameObject.
   using Builder = std::function<void(Scene&)>;
-  /// Answers, when a load is asked for, whether the scene can be built; a refused scene loads like an
-  /// unknown one. Lets a scene whose data is read on first use turn a bad file into a failed load.
-  using Check = std::function<bool()>;
+  /// Answers, when a load is asked for, why the scene cannot be built, or nothing when it can; a refused
+  /// scene loads like an unknown one. Lets a scene whose data is read on first use turn a bad file into a
+  /// failed load that says what is wrong with the file.
+  using Check = std::function<std::string()>;
 
   explicit SceneManager(World& world);
   ~SceneManager();
@@ -41,6 +42,8 @@ class SceneManager {
   /// the builder (and the check).
   void RegisterScene(std::string name, Builder builder, Check check = nullptr);
   bool IsRegistered(std::string_view name) const;
+  /// What the check of a registered scene answers now; empty when it may load or is not registered.
+  std::string Refusal(std::string_view name) const;
   const std::vector<std::string>& sceneList() const { return order_; }
 
   /// Loads at the end of the current frame. Answers false (logged) for an unknown or refused name.

@@ -17,9 +17,9 @@ Vector3 Divide(Vector3 v, Vector3 s) {
 
 }  // namespace
 
-Vector3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+Vector3 Transform::KeepPosition() const {
+  pose_.parts |= kPosition;
+  return pose_.position = parent_->TransformPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -28,9 +28,9 @@ void Transform::SetPosition(Vector3 world) {
   Touch();
 }
 
-Quaternion Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+Quaternion Transform::KeepRotation() const {
+  pose_.parts |= kRotation;
+  return pose_.rotation = (parent_->rotation() * localRotation_).normalized();
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -39,9 +39,9 @@ void Transform::SetRotation(Quaternion world) {
   Touch();
 }
 
-Vector3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+Vector3 Transform::KeepScale() const {
+  pose_.parts |= kScale;
+  return pose_.scale = Vector3::Scale(parent_->lossyScale(), localScale_);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

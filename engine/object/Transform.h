@@ -1,6 +1,8 @@
-// Position, rotation and scale of a GameObject, and its place in the hierarchy. World values are
-// derived from the parent chain on every read, so they are never stale; a change stamp tells systems
-// that keep a world pose of their own (the physics) whether it may have moved since they last looked.
+// Position, rotation and scale of a GameObject, and its place in the hierarchy. World values are derived
+// from the parent chain and kept until a change stamp on the chain moves, so a read of an unchanged chain
+// is a walk of its stamps (one load a level) with no quaternion product, and never stale; the same stamps
+// tell systems that keep a world pose of their own (the physics) whether it may have moved since they
+// last looked.
 #pragma once
 
 #include <algorithm>
@@ -42,14 +44,23 @@ class Transform : public Component {
     Touch();
   }
 
-  Vector3 position() const;
+  Vector3 position() const {
+    if (!parent_) return localPosition_;
+    return Kept(kPosition) ? pose_.position : KeepPosition();
+  }
   void SetPosition(Vector3 world);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    if (!parent_) return localRotation_;
+    return Kept(kRotation) ? pose_.rotation : KeepRotation();
+  }
   void SetRotation(Quaternion world);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   /// Product of the scales up the chain (exact without rotated non-uniform parents).
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const {
+    if (!parent_) return localScale_;
+    return Kept(kScale) ? pose_.scale : KeepScale();
+  }
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
@@ -91,12 +102,35 @@ class Transform : public Component {
     for (const Transform* p = parent_; p; p = p->parent_) stamp = std::max(stamp, p->stamp_);
     return stamp;
   }
+  /// Grows whenever one of the children may have moved, turned or been scaled by its own values, or the
+  /// children were added to, removed or reordered: with worldStamp() it tells a reader of the children's
+  /// poses (a route's waypoints) whether any changed, without a walk of the children.
+  std::uint64_t childrenStamp() const { return childrenStamp_; }
 
  private:
   friend class World;
 
   /// Stamps come from one clock for every transform, so the newest on a chain shows any change on it.
-  void Touch() { stamp_ = ++clock_; }
+  void Touch() {
+    stamp_ = ++clock_;
+    if (parent_) parent_->childrenStamp_ = stamp_;
+  }
+
+  /// The parts of the world pose that may be kept.
+  enum Part : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4 };
+  /// Whether `part` was worked out for the chain as it is now; a changed chain forgets every part.
+  bool Kept(Part part) const {
+    const std::uint64_t stamp = worldStamp();
+    if (stamp != pose_.stamp) {
+      pose_.stamp = stamp;
+      pose_.parts = 0;
+    }
+    return (pose_.parts & part) != 0;
+  }
+  /// Work a part out from the chain and keep it (the stamp is set by the `Kept` before).
+  Vector3 KeepPosition() const;
+  Quaternion KeepRotation() const;
+  Vector3 KeepScale() const;
 
   /// The list that owns this object: its parent's children or its scene's roots.
   std::vector<std::unique_ptr<GameObject>>& siblings() const;
@@ -107,6 +141,16 @@ class Transform : public Component {
   Transform* parent_ = nullptr;  // the parent object's transform, kept by the world with the hierarchy
   static inline std::uint64_t clock_ = 0;  // main thread only, as the hierarchy is
   std::uint64_t stamp_ = ++clock_;
+  std::uint64_t childrenStamp_ = stamp_;
+  /// The world pose as last worked out for a transform with a parent (main thread only: reads write it).
+  struct KeptPose {
+    std::uint64_t stamp = 0;  // the worldStamp() the parts were worked out at (0: never, stamps start at 1)
+    std::uint8_t parts = 0;   // Part bits of the values below that hold for that stamp
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  mutable KeptPose pose_;
 };
 
 }  // namespace engine

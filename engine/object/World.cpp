@@ -27,12 +27,16 @@ void World::SafeCall(Fn&& fn) {
 }
 
 template <class Fn>
-void World::ForEachLive(const std::vector<Ref<Behaviour>>& list, Fn&& fn, bool requireStarted) {
+void World::ForEachLive(const std::vector<Ref<Behaviour>>& list, Fn&& fn, bool requireStarted,
+                        std::size_t* next) {
   // By index: behaviours created during the pass are appended and not started yet.
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    Behaviour* b = list[i].get();
+  std::size_t own = 0;
+  std::size_t& at = next ? *next : own;
+  for (at = 0; at < list.size();) {
+    Behaviour* b = list[at++].get();
     if (b && b->live_ && (b->started_ || !requireStarted)) SafeCall([&] { fn(*b); });
   }
+  at = 0;
 }
 
 World& World::Current() {
@@ -83,7 +87,7 @@ std::unique_ptr<GameObject> World::ReleaseOwnership(GameObject& object) {
   list.erase(it);
   object.parent_ = nullptr;
   object.transform_->parent_ = nullptr;
-  object.transform_->Touch();
+  object.transform_->Touch();  // while still a child, so the old parent's children stamp grows too
   return owned;
 }
 
@@ -91,6 +95,7 @@ void World::OnComponentAttached(Component& component) {
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
   behaviours_.emplace_back(*b);
+  b->order_ = ++attachCount_;
   if (b->passes_ & Behaviour::kFixedUpdatePass) fixedUpdaters_.emplace_back(*b);
   if (b->passes_ & Behaviour::kUpdatePass) updaters_.emplace_back(*b);
   if (b->passes_ & Behaviour::kLateUpdatePass) lateUpdaters_.emplace_back(*b);
@@ -197,10 +202,31 @@ void World::FixedUpdate() {
   ForEachLive(fixedUpdaters_, [](Behaviour& b) { b.FixedUpdate(); });
 }
 void World::Update() {
-  ForEachLive(updaters_, [](Behaviour& b) { b.Update(); });
+  ForEachLive(
+      updaters_, [](Behaviour& b) { b.Update(); }, true, &updateNext_);
 }
 void World::LateUpdate() {
   ForEachLive(lateUpdaters_, [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void World::SetUpdatePaused(Behaviour& behaviour, bool paused) {
+  if (!(behaviour.passes_ & Behaviour::kUpdatePass) || behaviour.updatePaused_ == paused) return;
+  behaviour.updatePaused_ = paused;
+  if (paused) {
+    const auto at = std::find_if(updaters_.begin(), updaters_.end(),
+                                 [&](const Ref<Behaviour>& b) { return b.get() == &behaviour; });
+    if (at == updaters_.end()) return;  // destroyed: leaves the list at the frame's end
+    if (static_cast<std::size_t>(at - updaters_.begin()) < updateNext_) {}
+    updaters_.erase(at);
+  } else {
+    // Destroyed behaviours, listed until the frame's end, have no place to keep.
+    const auto at = std::find_if(updaters_.begin(), updaters_.end(), [&](const Ref<Behaviour>& b) {
+      const Behaviour* listed = b.get();
+      return listed && listed->order_ > behaviour.order_;
+    });
+    if (static_cast<std::size_t>(at - updaters_.begin()) < updateNext_) ++updateNext_;
+    updaters_.insert(at, Ref<Behaviour>(behaviour));
+  }
 }
 
 void World::BroadcastApplicationPause(bool paused) {

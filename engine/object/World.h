@@ -3,6 +3,8 @@
 // functions below act on it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,6 +102,9 @@ class World {
   // Lifecycle transitions, used by GameObject, Behaviour and Transform.
   void OnComponentAttached(Component& component);
   void OnBehaviourEnabledChanged(Behaviour& behaviour);
+  /// Takes `behaviour` out of the Update pass or puts it back in its place by creation order; a change
+  /// during the pass is seen by the pass at once, as if the behaviour had stayed in the list.
+  void SetUpdatePaused(Behaviour& behaviour, bool paused);
   void OnActiveInHierarchyMaybeChanged(GameObject& object);
   GameObject& TakeOwnership(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene,
                             int index = -1);
@@ -119,9 +124,11 @@ class World {
   void DestroyGameObject(GameObject& object);
   void DestroyComponent(Component& component);
   void ForEachRoot(const std::function<void(GameObject&)>& fn) const;
-  /// Calls `fn` for every started, active and enabled behaviour of `list` (in creation order).
+  /// Calls `fn` for every started, active and enabled behaviour of `list` (in creation order). `next`, if
+  /// given, is kept at the index of the next one to call, for changes of the list during the pass.
   template <class Fn>
-  void ForEachLive(const std::vector<Ref<Behaviour>>& list, Fn&& fn, bool requireStarted = true);
+  void ForEachLive(const std::vector<Ref<Behaviour>>& list, Fn&& fn, bool requireStarted = true,
+                   std::size_t* next = nullptr);
   /// Runs a behaviour callback, logging what it throws.
   template <class Fn>
   static void SafeCall(Fn&& fn);
@@ -137,6 +144,8 @@ class World {
   std::vector<Ref<Behaviour>> fixedUpdaters_;
   std::vector<Ref<Behaviour>> updaters_;
   std::vector<Ref<Behaviour>> lateUpdaters_;
+  std::size_t updateNext_ = 0;     // the Update pass's next index into updaters_; 0 between passes
+  std::uint64_t attachCount_ = 0;  // gives each behaviour its place in the creation order
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
   struct Timed {

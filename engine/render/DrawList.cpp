@@ -53,10 +53,24 @@ bool IsWithin(const GameObject* object, const GameObject* ancestor) {
   return false;
 }
 
-// Nearest blob shadows first, as many as the shader takes; remembers whose object each belongs to.
-void CollectBlobs(DrawList& list, std::vector<const GameObject*>& owners) {
+float BlobReach(const BlobShadow& b) {
+  return std::max(b.reach, 1e-3f);
+}
+
+// Where a blob shadow can fall: the ellipse's square, from `reach` below its origin to just above.
+Bounds BlobVolume(const BlobShadow& b) {
+  const Vector3 origin = b.transform().position();
+  const float radius = std::max(std::max(b.size.x, b.size.y) * 0.5f, 1e-3f), reach = BlobReach(b);
+  return Bounds::FromMinMax(origin - Vector3{radius, reach, radius},
+                            origin + Vector3{radius, DrawList::kBlobAbove, radius});
+}
+
+// Nearest blob shadows in view first, as many as the shader takes; remembers whose object each belongs
+// to. One out of view darkens no pixel, though every pixel of what it reaches would pay for it.
+void CollectBlobs(DrawList& list, const Frustum& frustum, std::vector<const GameObject*>& owners) {
   std::vector<std::pair<float, const BlobShadow*>> found;
   for (const BlobShadow* b : BlobShadow::Live().items()) {
+    if (!frustum.Intersects(BlobVolume(*b))) continue;
     found.emplace_back((b->transform().position() - list.cameraPosition).sqrMagnitude(), b);
   }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -68,17 +82,14 @@ void CollectBlobs(DrawList& list, std::vector<const GameObject*>& owners) {
     z = z.sqrMagnitude() > 1e-8f ? z / z.magnitude() : Vector2{0, 1};
     Vector2 x{z.y, -z.x};  // right of forward, seen from above
     float halfX = std::max(b->size.x * 0.5f, 1e-3f), halfZ = std::max(b->size.y * 0.5f, 1e-3f);
-    float reach = std::max(b->reach, 1e-3f), radius = std::max(halfX, halfZ);
-    Vector3 origin = t.position();
-    Bounds volume = Bounds::FromMinMax(origin - Vector3{radius, reach, radius},
-                                       origin + Vector3{radius, DrawList::kBlobAbove, radius});
-    list.blobs.push_back({origin, std::clamp(b->opacity, 0.0f, 1.0f), x / halfX, z / halfZ, reach, volume});
+    list.blobs.push_back({t.position(), std::clamp(b->opacity, 0.0f, 1.0f), x / halfX, z / halfZ,
+                          BlobReach(*b), BlobVolume(*b)});
     owners.push_back(&b->gameObject());
   }
 }
 
-void CollectMeshes(DrawList& list, const Camera& camera, const std::vector<const GameObject*>& blobOwners) {
-  const Frustum frustum(list.projection * list.view);
+void CollectMeshes(DrawList& list, const Camera& camera, const Frustum& frustum,
+                   const std::vector<const GameObject*>& blobOwners) {
   for (MeshRenderer* r : MeshRenderer::Live().items()) {
     if (!r->mesh || r->mesh->indices().empty() || !OnLayer(camera, r->gameObject())) continue;
     Matrix4x4 model = DrawnMatrix(*r);
@@ -149,9 +160,10 @@ DrawList DrawList::Collect(const Camera& camera, int width, int height, const Re
   list.background = camera.backgroundColor;
   list.settings = settings;
   list.quadCanvas = {static_cast<float>(list.width), static_cast<float>(list.height)};
+  const Frustum frustum(list.projection * list.view);
   std::vector<const GameObject*> blobOwners;
-  CollectBlobs(list, blobOwners);
-  CollectMeshes(list, camera, blobOwners);
+  CollectBlobs(list, frustum, blobOwners);
+  CollectMeshes(list, camera, frustum, blobOwners);
   CollectParticles(list, camera);
   return list;
 }

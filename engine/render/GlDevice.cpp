@@ -50,7 +50,9 @@ GlDevice::GlDevice(GlProcLoader loader) {
     throw std::runtime_error("the GL context lacks " + missing);
   }
   sky_ = std::make_unique<GlProgram>(gl_, GlShaders::kSkyVertex, GlShaders::kSkyFragment);
-  lit_ =
+  lit_ = std::make_unique<GlProgram>(gl_, GlShaders::kLitVertex, GlShaders::kLitFragment,
+                                     "#define MAX_BLOBS 0\n");
+  litShadowed_ =
       std::make_unique<GlProgram>(gl_, GlShaders::kLitVertex, GlShaders::kLitFragment,
                                   "#define MAX_BLOBS " + std::to_string(DrawList::kMaxBlobShadows) +
                                       "\n#define BLOB_ABOVE " + std::to_string(DrawList::kBlobAbove) + "\n");
@@ -104,17 +106,20 @@ void GlDevice::Draw(const DrawList& frame) {
   const Color clear = frame.sky ? frame.settings.skyHorizon : frame.background;
   gl_.ClearColor(clear.r, clear.g, clear.b, 1);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (frame.sky) DrawSky(frame);
   DrawMeshes(frame, false);
+  if (frame.sky) DrawSky(frame);
   DrawMeshes(frame, true);
   DrawParticles(frame);
+  target_->Resolve();
   DrawQuads(frame);
   gl_.BindVertexArray(0);
   cache_->Sweep();
 }
 
 void GlDevice::DrawSky(const DrawList& frame) {
-  gl_.Disable(GL_DEPTH_TEST);
+  // After the opaque meshes, on the far plane: only the pixels they left empty are shaded.
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthMask(GL_FALSE);
   gl_.Disable(GL_BLEND);
   gl_.Disable(GL_CULL_FACE);
   gl_.UseProgram(sky_->id());
@@ -124,6 +129,7 @@ void GlDevice::DrawSky(const DrawList& frame) {
   UploadRgb(gl_, sky_->Uniform("uTop"), frame.settings.skyTop);
   gl_.BindVertexArray(emptyVertexArray_);
   gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+  gl_.DepthMask(GL_TRUE);
 }
 
 void GlDevice::DrawMeshes(const DrawList& frame, bool transparent) {
@@ -138,35 +144,41 @@ void GlDevice::DrawMeshes(const DrawList& frame, bool transparent) {
     gl_.Disable(GL_BLEND);
     gl_.DepthMask(GL_TRUE);
   }
-  const GlProgram& p = *lit_;
-  gl_.UseProgram(p.id());
   const RenderSettings& s = frame.settings;
   const Matrix4x4 viewProjection = frame.projection * frame.view;
-  gl_.UniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-  UploadVector(gl_, p.Uniform("uSunDirection"), s.sunDirection.normalized());
-  UploadRgb(gl_, p.Uniform("uSunColor"), s.sunColor);
-  UploadRgb(gl_, p.Uniform("uAmbientSky"), s.ambientSky);
-  UploadRgb(gl_, p.Uniform("uAmbientGround"), s.ambientGround);
-  UploadVector(gl_, p.Uniform("uCameraPosition"), frame.cameraPosition);
-  UploadRgb(gl_, p.Uniform("uFogColor"), s.fogColor);
-  gl_.Uniform2f(p.Uniform("uFogRange"), s.fogStart, s.fog ? s.fogEnd : s.fogStart);
-  gl_.Uniform1i(p.Uniform("uTexture"), 0);
+  for (const GlProgram* p : {lit_.get(), litShadowed_.get()}) {
+    gl_.UseProgram(p->id());
+    gl_.UniformMatrix4fv(p->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    UploadVector(gl_, p->Uniform("uSunDirection"), s.sunDirection.normalized());
+    UploadRgb(gl_, p->Uniform("uSunColor"), s.sunColor);
+    UploadRgb(gl_, p->Uniform("uAmbientSky"), s.ambientSky);
+    UploadRgb(gl_, p->Uniform("uAmbientGround"), s.ambientGround);
+    UploadVector(gl_, p->Uniform("uCameraPosition"), frame.cameraPosition);
+    UploadRgb(gl_, p->Uniform("uFogColor"), s.fogColor);
+    gl_.Uniform2f(p->Uniform("uFogRange"), s.fogStart, s.fog ? s.fogEnd : s.fogStart);
+    gl_.Uniform1i(p->Uniform("uTexture"), 0);
+  }
   gl_.ActiveTexture(GL_TEXTURE0);
 
-  const int model = p.Uniform("uModel"), normal = p.Uniform("uNormalMatrix"), color = p.Uniform("uColor");
-  const int emission = p.Uniform("uEmission");
+  const GlProgram* current = litShadowed_.get();
   std::uint32_t uploadedBlobs = ~0u;
   for (const DrawList::MeshDraw& d : draws) {
-    if (d.blobs != uploadedBlobs) {
+    // Most draws no blob shadow reaches: they take the program without the shadows' code at all.
+    const GlProgram& p = d.blobs != 0 ? *litShadowed_ : *lit_;
+    if (&p != current) {
+      gl_.UseProgram(p.id());
+      current = &p;
+    }
+    if (d.blobs != 0 && d.blobs != uploadedBlobs) {
       UploadBlobs(frame.blobs, d.blobs);
       uploadedBlobs = d.blobs;
     }
     const GlResourceCache::GpuMesh& mesh = cache_->Upload(d.mesh);
-    gl_.UniformMatrix4fv(model, 1, GL_FALSE, d.model.m.data());
-    Upload3x3(gl_, normal, d.normalMatrix);
+    gl_.UniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, d.model.m.data());
+    Upload3x3(gl_, p.Uniform("uNormalMatrix"), d.normalMatrix);
     const float rgba[4] = {d.color.r, d.color.g, d.color.b, d.color.a};
-    gl_.Uniform4fv(color, 1, rgba);
-    UploadRgb(gl_, emission, d.emission);
+    gl_.Uniform4fv(p.Uniform("uColor"), 1, rgba);
+    UploadRgb(gl_, p.Uniform("uEmission"), d.emission);
     gl_.BindTexture(GL_TEXTURE_2D, cache_->Upload(d.texture));
     gl_.BindVertexArray(mesh.vertexArray);
     gl_.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -175,22 +187,20 @@ void GlDevice::DrawMeshes(const DrawList& frame, bool transparent) {
 }
 
 void GlDevice::UploadBlobs(const std::vector<DrawList::Blob>& blobs, std::uint32_t which) {
-  std::vector<float> origins, axes, reaches;
+  std::vector<float> origins, axes, inverseReaches;
   for (std::size_t i = 0; i < blobs.size(); ++i) {
     if ((which >> i & 1u) == 0) continue;
     const DrawList::Blob& b = blobs[i];
-    float radius = b.volume.extents.x;
     origins.insert(origins.end(), {b.origin.x, b.origin.y, b.origin.z, b.opacity});
     axes.insert(axes.end(), {b.axisX.x, b.axisX.y, b.axisZ.x, b.axisZ.y});
-    reaches.insert(reaches.end(), {b.reach, radius * radius, 1 / b.reach, 0});
+    inverseReaches.push_back(1 / b.reach);
   }
-  const int count = static_cast<int>(origins.size() / 4);
-  const GlProgram& p = *lit_;
+  const int count = static_cast<int>(inverseReaches.size());
+  const GlProgram& p = *litShadowed_;
   gl_.Uniform1i(p.Uniform("uBlobCount"), count);
-  if (count == 0) return;
   gl_.Uniform4fv(p.Uniform("uBlobOrigin"), count, origins.data());
   gl_.Uniform4fv(p.Uniform("uBlobAxes"), count, axes.data());
-  gl_.Uniform4fv(p.Uniform("uBlobReach"), count, reaches.data());
+  gl_.Uniform1fv(p.Uniform("uBlobInverseReach"), count, inverseReaches.data());
 }
 
 void GlDevice::DrawSprites(const std::vector<DrawList::SpriteVertex>& vertices, const Matrix4x4& matrix,

@@ -1,5 +1,5 @@
-// Draws DrawLists with OpenGL (sky, lit meshes, blended meshes, particles, interface quads, in that
-// order) into an offscreen target that is then shown in the window or read back.
+// Draws DrawLists with OpenGL (lit meshes, sky, blended meshes, particles into a multisampled target;
+// interface quads on the resolved frame) offscreen; the frame is then shown in the window or read back.
 #pragma once
 
 #include <cstdint>
@@ -29,13 +29,15 @@ class GlDevice {
   void Draw(const DrawList& frame);
   /// Shows the last drawn frame in the window's framebuffer (same size).
   void CopyToWindow() { target_->CopyToWindow(); }
+  /// Waits until the GPU has drawn everything submitted.
+  void Finish() { gl_.Finish(); }
   /// The last drawn frame, top row first.
   Image Read() { return target_->Read(); }
 
  private:
   void DrawSky(const DrawList& frame);
   void DrawMeshes(const DrawList& frame, bool transparent);
-  /// Loads the lit program's blob arrays with the blobs whose bits are set in `which`.
+  /// Loads the shadowed lit program's blob arrays with the blobs whose bits are set in `which`.
   void UploadBlobs(const std::vector<DrawList::Blob>& blobs, std::uint32_t which);
   void DrawSprites(const std::vector<DrawList::SpriteVertex>& vertices, const Matrix4x4& matrix,
                    unsigned texture, int first, int count);
@@ -43,7 +45,9 @@ class GlDevice {
   void DrawQuads(const DrawList& frame);
 
   GlFunctions gl_;  // first: everything below holds a reference to it
-  std::unique_ptr<GlProgram> sky_, lit_, sprite_;
+  /// lit_ leaves out the blob shadows' code, which costs a software renderer on every pixel even when no
+  /// shadow is in reach; litShadowed_ has it.
+  std::unique_ptr<GlProgram> sky_, lit_, litShadowed_, sprite_;
   std::unique_ptr<GlResourceCache> cache_;
   std::unique_ptr<GlTarget> target_;
   std::shared_ptr<const Texture> particleTexture_;

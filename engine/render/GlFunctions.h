@@ -40,6 +40,7 @@
   X(void, DrawElements, (unsigned mode, int count, unsigned type, const void* indices))                     \
   X(void, Enable, (unsigned cap))                                                                           \
   X(void, EnableVertexAttribArray, (unsigned index))                                                        \
+  X(void, Finish, ())                                                                                       \
   X(void, FramebufferRenderbuffer,                                                                          \
     (unsigned target, unsigned attachment, unsigned renderbufferTarget, unsigned renderbuffer))             \
   X(void, FrontFace, (unsigned mode))                                                                       \
@@ -68,6 +69,7 @@
   X(void, TexSubImage2D,                                                                                    \
     (unsigned target, int level, int xOffset, int yOffset, int width, int height, unsigned format,          \
      unsigned type, const void* pixels))                                                                    \
+  X(void, Uniform1fv, (int location, int count, const float* value))                                        \
   X(void, Uniform1i, (int location, int v0))                                                                \
   X(void, Uniform2f, (int location, float v0, float v1))                                                    \
   X(void, Uniform3fv, (int location, int count, const float* value))                                        \

@@ -51,17 +51,21 @@ void GlTarget::BeginDrawing(int width, int height, int samples) {
   gl_.Viewport(0, 0, width_, height_);
 }
 
-void GlTarget::CopyToWindow() {
+void GlTarget::Resolve() {
   gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
+  gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
+}
+
+void GlTarget::CopyToWindow() {
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);
   gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Image GlTarget::Read() {
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
-  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
-  gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   gl_.BindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
   Image image(width_, height_);
   gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -1,5 +1,6 @@
 // An offscreen framebuffer that frames are drawn into: multisampled colour and depth, resolved into a
-// plain colour buffer for reading back or copied to the window. Needs its context current.
+// plain colour buffer that the interface is drawn on and that is read back or copied to the window.
+// Needs its context current.
 #pragma once
 
 #include "engine/render/GlFunctions.h"
@@ -17,9 +18,12 @@ class GlTarget {
   /// Makes the buffers `width` × `height` with `samples` (1: no multisampling), binds them for
   /// drawing and sets the viewport. Buffers are kept while the size stays the same.
   void BeginDrawing(int width, int height, int samples);
-  /// Copies (resolving) what was drawn into the window's framebuffer of the same size.
+  /// Resolves what was drawn into the plain colour buffer and binds that for drawing on: what goes on
+  /// top (the interface) is drawn once a pixel.
+  void Resolve();
+  /// Copies the resolved frame into the window's framebuffer of the same size.
   void CopyToWindow();
-  /// What was drawn, top row first.
+  /// The resolved frame, top row first.
   Image Read();
 
  private:

@@ -41,6 +41,7 @@ void ParticleBurst::Play() {
     float launch = speed * (0.5f + 0.5f * NextUnit());
     particles_.push_back({origin, rotation * direction * launch, 0});
   }
+  ResumeUpdate();
 }
 
 void ParticleBurst::Update() {
@@ -51,6 +52,7 @@ void ParticleBurst::Update() {
     p.age += dt;
   }
   std::erase_if(particles_, [&](const Particle& p) { return p.age >= lifetime; });
+  if (particles_.empty()) PauseUpdate();  // nothing to do until the next Play
 }
 
 }  // namespace engine

@@ -71,6 +71,15 @@ Image Renderer::Capture(const Camera& camera, int scale) {
   }
   const int width = camera.pixelWidth() * scale, height = camera.pixelHeight() * scale;
   if (!device_) return Image(width, height);
+  if (!DrawOffscreen(camera, width, height)) return Image();
+  return device_->Read();
+}
+
+bool Renderer::Draw(const Camera& camera) {
+  return device_ && DrawOffscreen(camera, camera.pixelWidth(), camera.pixelHeight());
+}
+
+bool Renderer::DrawOffscreen(const Camera& camera, int width, int height) {
   backend_->MakeCurrent();
   DrawList frame = DrawList::Collect(camera, width, height, settings);
   if (camera.targetWidth <= 0 || camera.targetHeight <= 0) {
@@ -79,11 +88,12 @@ Image Renderer::Capture(const Camera& camera, int scale) {
   }
   try {
     device_->Draw(frame);
-    return device_->Read();
+    device_->Finish();
+    return true;
   } catch (const std::exception& e) {
     Debug::LogError("A " + std::to_string(width) + "x" + std::to_string(height) +
                     " capture could not be drawn: " + e.what());
-    return Image();
+    return false;
   }
 }
 

@@ -50,8 +50,15 @@ class Renderer final : public EngineSystem {
   /// quad batch included when the camera renders to the screen). Blank when nothing draws pixels;
   /// empty (logged) past kMaxCaptureSize or when the GPU refuses the size.
   Image Capture(const Camera& camera, int scale = 1);
+  /// Draws what Capture(camera) would and waits for the GPU to finish, without reading it back: what
+  /// a frame costs before a window shows it. False when nothing draws pixels or the frame failed (logged).
+  bool Draw(const Camera& camera);
 
  private:
+  /// Draws `camera` into the offscreen target at `width` × `height` and finishes it; false (logged) on
+  /// failure.
+  bool DrawOffscreen(const Camera& camera, int width, int height);
+
   CurrentInstance<Renderer> current_{this};
   int previousScreenWidth_, previousScreenHeight_;
   std::unique_ptr<RenderBackend> backend_;

@@ -1,11 +1,18 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine::ui {
 
 void Toggle::Apply(bool on, bool notify) {
-  if (graphic) graphic->SetEnabled(on);
+  if (graphic) {
+    graphic->SetEnabled(on);
+    // What is drawn on the check mark (a switch's knob) comes and goes with it.
+    const Transform& mark = graphic->transform();
+    for (int i = 0; i < mark.childCount(); ++i) mark.GetChild(i).gameObject().SetActive(on);
+  }
   if (on == isOn_) return;
   isOn_ = on;
   if (on && group_) group_->NotifyToggleOn(*this);

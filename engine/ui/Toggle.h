@@ -1,5 +1,5 @@
 // An on/off widget: a click flips isOn (unless its group forbids switching the last one off) and
-// raises onValueChanged; the check-mark graphic is shown while on.
+// raises onValueChanged; the check-mark graphic, with what is drawn on it, is shown while on.
 #pragma once
 
 #include "engine/event/Event.h"
@@ -12,7 +12,7 @@ class ToggleGroup;
 class Toggle : public Selectable {
  public:
   Event<bool> onValueChanged;
-  /// The check mark: enabled while on.
+  /// The check mark: enabled while on; its children are active while on.
   Ref<Graphic> graphic;
 
   bool isOn() const { return isOn_; }

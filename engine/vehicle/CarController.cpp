@@ -344,12 +344,14 @@ void CarController::CheckFlipped(float dt) {
 
 void CarController::LateUpdate() {
   if (!rig_ || !rig_->chassis().isActive()) return;  // asleep: the wheels are where the last frame put them
+  const Quaternion steered = Quaternion::AngleAxis(steerAngle_, Vector3::up());
   for (int i = 0; i < wheelCount() && i < static_cast<int>(pivots_.size()); ++i) {
     Transform* pivot = pivots_[static_cast<std::size_t>(i)].get();
     if (!pivot) continue;
     const CarWheel& w = wheels[static_cast<std::size_t>(i)];
     pivot->SetLocalPosition(rig_->WheelCentre(i));
-    pivot->SetLocalRotation(Quaternion::AngleAxis(w.steers ? steerAngle_ : 0, Vector3::up()) *
+    // A wheel that does not steer is turned by the identity, which is what AngleAxis gives for 0.
+    pivot->SetLocalRotation((w.steers ? steered : Quaternion::identity()) *
                             Quaternion::AngleAxis(spin_[static_cast<std::size_t>(i)], Vector3::right()));
   }
 }

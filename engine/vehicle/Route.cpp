@@ -28,6 +28,11 @@ int Route::waypointCount() const {
   return transform().childCount();
 }
 
+std::uint64_t Route::shapeStamp() const {
+  const Transform& holder = transform();
+  return std::max(holder.worldStamp(), holder.childrenStamp());
+}
+
 float Route::SpeedLimit(int index) const {
   return index >= 0 && static_cast<std::size_t>(index) < speedLimits.size()
              ? speedLimits[static_cast<std::size_t>(index)]

@@ -2,6 +2,7 @@
 // open (first to last) or looped.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,9 @@ class Route final : public Component {
 
   std::vector<Transform*> waypoints() const;
   int waypointCount() const;
+  /// Grows whenever a waypoint may have moved (itself or with the route) or waypoints were added, removed
+  /// or reordered; equal values mean the same waypoints where they were.
+  std::uint64_t shapeStamp() const;
   /// speedLimits[index], or 0.
   float SpeedLimit(int index) const;
   /// Where waypoint `index` (0 ≤ index < waypointCount()) is now.

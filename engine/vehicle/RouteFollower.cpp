@@ -84,10 +84,8 @@ void RouteFollower::Advance(const Route& path, const CarController& driven) {
 }
 
 const std::vector<RouteFollower::Corner>& RouteFollower::Corners(const Route& path) {
-  const Transform& holder = path.transform();
-  const int n = holder.childCount();
-  std::uint64_t stamp = 0;
-  for (int i = 0; i < n; ++i) stamp = std::max(stamp, holder.GetChild(i).worldStamp());
+  const int n = path.waypointCount();
+  const std::uint64_t stamp = path.shapeStamp();
   if (&path == cornersRoute_ && stamp == cornersStamp_ && corners_.size() == static_cast<std::size_t>(n))
     return corners_;
   corners_.clear();

@@ -1,6 +1,8 @@
 #include "frontend/garage/MainMenuInstance.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Constant.h"
 #include "data/catalogue/GameDataManager.h"
@@ -9,6 +11,7 @@
 #include "engine/object/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "gameplay/camera/Rotation.h"
 #include "gameplay/camera/StateDrivenCameraController.h"
@@ -35,6 +38,38 @@ engine::GameObject* StandModel(const std::string& name, const engine::Ref<engine
   model.transform().SetLocalPosition({0, 0, 0});
   model.transform().SetLocalScale({1, 1, 1});
   return &model;
+}
+
+/// The name tag stands on the floor in front of the model, towards the garage views (which look from +Z):
+/// below the model in the picture, where no screen widget is, whatever the model's height.
+constexpr float kTagLift = 0.2f;
+constexpr float kTagGap = 0.5f;
+
+/// Where the tag names `model`, in the space of `frame` (world space without one): centred in front of
+/// the box round its meshes; in front of `stand` for a model without meshes.
+engine::Vector3 TagSpot(const engine::GameObject* model, const engine::Transform& stand,
+                        const engine::Transform* frame) {
+  const auto into = [frame](engine::Vector3 world) {
+    return frame ? frame->InverseTransformPoint(world) : world;
+  };
+  std::vector<engine::MeshRenderer*> parts;
+  if (model) parts = model->GetComponentsInChildren<engine::MeshRenderer>();
+  std::optional<engine::Bounds> box;
+  for (const engine::MeshRenderer* part : parts) {
+    if (!part->mesh || part->mesh->vertices().empty()) continue;
+    const engine::Bounds local = part->mesh->bounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vector3 p{corner & 1 ? local.max().x : local.min().x,
+                              corner & 2 ? local.max().y : local.min().y,
+                              corner & 4 ? local.max().z : local.min().z};
+      const engine::Vector3 at = into(part->transform().TransformPoint(p));
+      if (!box) box = engine::Bounds(at, {});
+      box->Encapsulate(at);
+    }
+  }
+  const engine::Vector3 base = into(stand.position());
+  if (!box) return {base.x, base.y + kTagLift, base.z + kTagGap};
+  return {box->center.x, base.y + kTagLift, box->max().z + kTagGap};
 }
 
 }  // namespace
@@ -84,13 +119,14 @@ void MainMenuInstance::ChangeModels(const BaseItemData& item) {
           shadow->gameObject().SetActive(false);
         }
       }
-      return;
+      break;
     case ItemType::Character:
       StandModel(Constant::CharacterTemplate(item.id), charContainer);
-      return;
+      break;
     case ItemType::None:
       return;
   }
+  UpdateNameTag();
 }
 
 void MainMenuInstance::DeleteCurrentModel(const BaseItemData& item) {
@@ -104,6 +140,24 @@ void MainMenuInstance::ActiveGarage(bool isActive) {
 
 void MainMenuInstance::ChangeCamera(std::string_view state) {
   if (GaraCMController) GaraCMController->ChangeState(state);
+  tagged_ = state == Constant::CarGaraCM         ? ItemType::Car
+            : state == Constant::CharacterGaraCM ? ItemType::Character
+                                                 : ItemType::None;
+  UpdateNameTag();
+}
+
+void MainMenuInstance::UpdateNameTag() {
+  if (!nameTag) return;
+  const bool car = tagged_ == ItemType::Car;
+  const BaseItemData* item = car ? currentCar : tagged_ == ItemType::Character ? currentChar : nullptr;
+  const engine::Ref<engine::Transform>& stand = car ? carContainer : charContainer;
+  nameTag->gameObject().SetActive(item != nullptr && stand);
+  if (item == nullptr || !stand) return;
+  nameTag->SetText(item->itemName);
+  // In the tag's parent's space (the turntable's in the showroom), so a turn under way changes nothing.
+  const engine::GameObject* model = stand->childCount() > 0 ? &stand->GetChild(0).gameObject() : nullptr;
+  engine::Transform& tag = nameTag->transform();
+  tag.SetLocalPosition(TagSpot(model, *stand, tag.parent()));
 }
 
 void MainMenuInstance::EnableTurntable(bool enabled) {

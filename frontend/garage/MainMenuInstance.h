@@ -2,10 +2,12 @@
 // spins them, the garage camera with its named states and the garage environment. Lives with the scene.
 #pragma once
 
+#include "data/catalogue/ItemType.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "frontend/garage/WorldLabel.h"
 
 namespace Base::Brimwood {
 
@@ -26,6 +28,9 @@ class MainMenuInstance : public engine::Behaviour {
   engine::Ref<Rotation> containerRotationController;
   /// The garage environment.
   engine::Ref<engine::GameObject> garage;
+  /// Names the car on the floor in front of it while the camera is on the car ("Car"), the character
+  /// while it is on the character ("Character"); away in every other view. Optional.
+  engine::Ref<WorldLabel> nameTag;
   /// The catalogue records of the models standing now.
   const BaseItemData* currentCar = nullptr;
   const BaseItemData* currentChar = nullptr;
@@ -43,13 +48,18 @@ class MainMenuInstance : public engine::Behaviour {
   /// Empties the container of the record's kind (nothing for a wheel).
   void DeleteCurrentModel(const BaseItemData& item);
   void ActiveGarage(bool isActive);
-  /// Switches the garage camera to a named state; nothing without the camera.
+  /// Switches the garage camera to a named state (nothing without the camera) and the name tag with it.
   void ChangeCamera(std::string_view state);
   /// Lets the turntable spin the models, or holds them still.
   void EnableTurntable(bool enabled);
 
  private:
+  /// Shows the tag in front of the model in view with its name, or puts it away.
+  void UpdateNameTag();
+
   engine::Ref<engine::GameObject> currentCarGO_;
+  /// The kind of model the camera is on, for the name tag.
+  ItemType tagged_ = ItemType::None;
 };
 
 }  // namespace Base::Brimwood

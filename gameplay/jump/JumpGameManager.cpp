@@ -106,12 +106,6 @@ void JumpGameManager::MeasureJump() {
 void JumpGameManager::OnGameStateChanged(GameState current, GameState last, const std::any& data) {
   GameManager::OnGameStateChanged(current, last, data);
   switch (current) {
-    case GameState::Play:
-      engine::Time::SetTimeScale(1);
-      break;
-    case GameState::Pause:
-      engine::Time::SetTimeScale(0);
-      break;
     case GameState::ReviceContinue:
       engine::PlayerVehicles::SetControllable(false);
       break;

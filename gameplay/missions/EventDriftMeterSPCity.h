@@ -1,17 +1,11 @@
 // The Special City drift widget: also shows the coins the event pays when it retires.
 #pragma once
 
-#include "engine/object/Ref.h"
-#include "engine/ui/Text.h"
+#include "gameplay/missions/CityCoinsEvent.h"
 #include "gameplay/missions/EventDriftMeter.h"
 
 namespace Base::Brimwood {
 
-class EventDriftMeterSPCity : public EventDriftMeter {
- public:
-  engine::Ref<engine::ui::Text> rewardMoneyTxt;
-
-  void UpdateValue(float value) override;
-};
+class EventDriftMeterSPCity : public CityCoinsEvent<EventDriftMeter> {};
 
 }  // namespace Base::Brimwood

@@ -70,12 +70,6 @@ bool RampGameManager::IsEarlyLevel() const {
 void RampGameManager::OnGameStateChanged(GameState current, GameState last, const std::any& data) {
   GameManager::OnGameStateChanged(current, last, data);
   switch (current) {
-    case GameState::Play:
-      engine::Time::SetTimeScale(1);
-      break;
-    case GameState::Pause:
-      engine::Time::SetTimeScale(0);
-      break;
     case GameState::WaitComplete:
       CalculateReward();
       engine::DelayedCall(kCompleteDelay, [this] {

@@ -67,11 +67,22 @@ void GameManager::Update() {
 }
 
 void GameManager::OnGameStateChanged(GameState current, GameState /*last*/, const std::any& /*data*/) {
-  if (current == GameState::WaitComplete) {
-    CountComplete();
-  } else if (current == GameState::Complete) {
-    CountDownModeUnlocks();
-    UnlockRewardCar();
+  switch (current) {
+    case GameState::Play:
+      ResumeGame();
+      break;
+    case GameState::Pause:
+      PauseGame();
+      break;
+    case GameState::WaitComplete:
+      CountComplete();
+      break;
+    case GameState::Complete:
+      CountDownModeUnlocks();
+      UnlockRewardCar();
+      break;
+    default:
+      break;
   }
 }
 

@@ -71,8 +71,8 @@ class GameManager : public engine::Behaviour {
   /// and its name as `carName`.
   void Update() override;
 
-  /// The base reaction: WaitComplete counts a completion; Complete runs the mode unlock countdown, then the
-  /// reward car check. Every mode calls it first.
+  /// The base reaction: Pause stops time and Play restarts it; WaitComplete counts a completion; Complete
+  /// runs the mode unlock countdown, then the reward car check. Every mode calls it first.
   virtual void OnGameStateChanged(GameState current, GameState last, const std::any& data);
   /// Puts the car back at the last save point (the car's spawn place before any), spending one free
   /// respawn; nothing when none is left.

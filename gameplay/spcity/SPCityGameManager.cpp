@@ -54,11 +54,7 @@ void SPCityGameManager::OnGameStateChanged(GameState current, GameState last, co
   GameManager::OnGameStateChanged(current, last, data);
   switch (current) {
     case GameState::Play:
-      ResumeGame();
       ActiveCar(true);
-      break;
-    case GameState::Pause:
-      PauseGame();
       break;
     case GameState::WaitComplete:
     case GameState::Complete:

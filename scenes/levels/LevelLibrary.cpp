@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "scenes/levels/LevelReader.h"
 
@@ -22,6 +23,7 @@ struct Stamp {
 struct Cached {
   Stamp stamp;
   std::shared_ptr<const LevelFile> level;  // null: the file did not read
+  std::string error;                       // why, when it did not
 };
 
 /// The level files of `folder`, sorted; listing them reads none.
@@ -35,26 +37,26 @@ std::vector<std::filesystem::path> Files(const std::filesystem::path& folder) {
   return files;
 }
 
-/// The level `file` holds, read on first use and again only when the file changed; nullptr when it is
-/// missing or refused (logged by the reader each time it is read).
-std::shared_ptr<const LevelFile> Read(const std::filesystem::path& file) {
+/// What `file` holds, read on first use and again only when the file changed; a refusal is logged when the
+/// file is read.
+Cached Read(const std::filesystem::path& file) {
   static std::mutex mutex;
   static std::map<std::filesystem::path, Cached> cache;
   const std::lock_guard lock(mutex);
 
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+  if (!std::filesystem::is_regular_file(file, error))
+    return {{}, nullptr, "Level file '" + file.filename().string() + "': no such file"};
   const Stamp stamp{std::filesystem::last_write_time(file, error), std::filesystem::file_size(file, error)};
   auto cached = cache.find(file);
   if (cached == cache.end() || !(cached->second.stamp == stamp)) {
-    std::optional<LevelFile> read = LevelReader::Read(file);
-    cached =
-        cache
-            .insert_or_assign(
-                file, Cached{stamp, read ? std::make_shared<const LevelFile>(std::move(*read)) : nullptr})
-            .first;
+    LevelReader::Result read = LevelReader::ReadFile(file);
+    if (!read.level) engine::Debug::LogError(read.error);
+    Cached entry{stamp, read.level ? std::make_shared<const LevelFile>(std::move(*read.level)) : nullptr,
+                 std::move(read.error)};
+    cached = cache.insert_or_assign(file, std::move(entry)).first;
   }
-  return cached->second.level;
+  return cached->second;
 }
 
 }  // namespace
@@ -66,14 +68,14 @@ std::filesystem::path LevelLibrary::Folder() {
 std::vector<std::shared_ptr<const LevelFile>> LevelLibrary::Load(const std::filesystem::path& folder) {
   std::vector<std::shared_ptr<const LevelFile>> levels;
   for (const std::filesystem::path& file : Files(folder)) {
-    if (std::shared_ptr<const LevelFile> level = Read(file)) levels.push_back(std::move(level));
+    if (std::shared_ptr<const LevelFile> level = Read(file).level) levels.push_back(std::move(level));
   }
   return levels;
 }
 
 std::shared_ptr<const LevelFile> LevelLibrary::Find(std::string_view name,
                                                     const std::filesystem::path& folder) {
-  return Read(folder / (std::string(name) + ".json"));
+  return Read(folder / (std::string(name) + ".json")).level;
 }
 
 void LevelLibrary::Register(engine::SceneManager& manager, Extension extend,
@@ -83,12 +85,12 @@ void LevelLibrary::Register(engine::SceneManager& manager, Extension extend,
         file.stem().string(),
         [file, extend](engine::Scene&) {
           // Checked when the load was asked for; read again only if the file changed since.
-          const std::shared_ptr<const LevelFile> level = Read(file);
+          const std::shared_ptr<const LevelFile> level = Read(file).level;
           if (!level) return;
           const BuiltLevel built = BuildLevel(*level);
           if (extend) extend(*level, built);
         },
-        [file] { return Read(file) != nullptr; });
+        [file] { return Read(file).error; });
   }
 }
 

@@ -1,6 +1,6 @@
 // The level files the game ships (assets/levels/*.json), registered as scenes by file name without being
 // read. A file is read and checked when its level is first asked for and kept until it changes; one that
-// does not read is logged and its scene refuses to load, like a scene the game does not contain.
+// does not read is logged and its scene refuses to load with the file's error.
 #pragma once
 
 #include <filesystem>

@@ -392,15 +392,16 @@ LevelReader::Result LevelReader::Parse(std::string_view text, const std::string&
   }
 }
 
-std::optional<LevelFile> LevelReader::Read(const std::filesystem::path& file) {
+LevelReader::Result LevelReader::ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    engine::Debug::LogError("Level file '" + file.filename().string() + "': cannot be read");
-    return std::nullopt;
-  }
+  if (!in) return {std::nullopt, "Level file '" + file.filename().string() + "': cannot be read"};
   std::ostringstream text;
   text << in.rdbuf();
-  Result result = Parse(text.str(), file.filename().string());
+  return Parse(text.str(), file.filename().string());
+}
+
+std::optional<LevelFile> LevelReader::Read(const std::filesystem::path& file) {
+  Result result = ReadFile(file);
   if (!result.level) engine::Debug::LogError(result.error);
   return std::move(result.level);
 }

@@ -22,7 +22,9 @@ class LevelReader {
 
   /// Parses `text`, the contents of `fileName`; the level is named after the file (without ".json").
   static Result Parse(std::string_view text, const std::string& fileName);
-  /// Reads and parses the file; a refusal is logged as an error.
+  /// Reads and parses the file; a file that does not open is refused as "cannot be read". Logs nothing.
+  static Result ReadFile(const std::filesystem::path& file);
+  /// The same, a refusal logged as an error.
   static std::optional<LevelFile> Read(const std::filesystem::path& file);
 };
 

@@ -1,7 +1,9 @@
 #include "scenes/menu/GameScene.h"
 
-#include "core/MainThreadDispatcher.h"
+#include "core/GameStateManager.h"
+#include "core/SceneHelper.h"
 #include "core/UIAnimManager.h"
+#include "data/catalogue/GameDataManager.h"
 #include "data/profile/DataManager.h"
 #include "data/progress/UserDataManager.h"
 #include "debug/DebugMode.h"
@@ -17,21 +19,19 @@
 #include "scenes/menu/GameAudio.h"
 #include "scenes/menu/MenuScreens.h"
 #include "scenes/modes/CityPopups.h"
-#include "scenes/modes/GameServices.h"
 #include "scenes/results/ResultScreens.h"
 
 namespace scenes::menu {
 namespace {
 
-/// Makes the game services once the scene is awake: the catalogue and the progress store are made on
-/// first use, which a scene still being built cannot answer.
-class GameServicesStart final : public engine::Behaviour {
+/// Keeps the catalogue and the progress store once the scene is awake: both are made on first use, which a
+/// scene still being built cannot answer. The progress store's start then asks for the menu scene.
+class ProgressStart final : public engine::Behaviour {
  public:
   void Awake() override {
-    BuildGameServices();
-    // Here the progress store's start is what opens the menu.
-    Base::Brimwood::UserDataManager::loadScene = {};
-    // The start-up screens loaded the data already; a start without them loads it at the manager's Start.
+    engine::DontDestroyOnLoad(Base::Brimwood::GameDataManager::Instance()->gameObject());
+    engine::DontDestroyOnLoad(Base::Brimwood::UserDataManager::Instance()->gameObject());
+    // The splash's data step is bounded: data that comes after it restores the upgrades then.
     if (Base::DataManager::IsLoaded)
       Base::Brimwood::CarUpgrades::Restore();
     else
@@ -41,6 +41,15 @@ class GameServicesStart final : public engine::Behaviour {
  private:
   engine::ScopedConnection loaded_;
 };
+
+/// A manager kept across scene loads, made unless a live one is there.
+template <class Manager>
+void Persistent(const char* name) {
+  if (Manager::instance) return;
+  engine::GameObject& object = engine::CreateGameObject(name);
+  engine::DontDestroyOnLoad(object);
+  object.AddComponent<Manager>();
+}
 
 void BuildRegistry() {
   engine::GameObject& root = engine::ui::CreateUiObject("UIInstance");
@@ -60,17 +69,11 @@ void BuildRegistry() {
 void BuildGameScene(engine::Scene& /*scene*/) {
   engine::World::Build build(engine::World::Current());
   Base::Brimwood::PopupSelectLanguageController::RestoreSavedLanguage();
-  // Made here, inside the build, so its persistence is set before it wakes.
-  engine::CreateGameObject("MainThreadDispatcher")
-      .AddComponent<Base::MainThreadDispatcher>()
-      .dontDestroyOnLoad = true;
-  // Made by the start-up screens; here for a start that skips them, so the car upgrades have their keeper.
-  if (!Base::DataManager::instance) {
-    engine::GameObject& data = engine::CreateGameObject("DataManager");
-    engine::DontDestroyOnLoad(data);
-    data.AddComponent<Base::DataManager>();
-  }
-  engine::CreateGameObject("GameServices").AddComponent<GameServicesStart>();
+  // The splash made the dispatcher, the data, the services and the ads manager; the level sessions stand
+  // on these too.
+  Persistent<Base::GameStateManager>("GameStateManager");
+  Persistent<Base::SceneHelper>("SceneHelper");
+  engine::CreateGameObject("ProgressStart").AddComponent<ProgressStart>();
   engine::GameObject& debug = engine::CreateGameObject("DebugMode");
   engine::DontDestroyOnLoad(debug);
   debug.AddComponent<Base::DebugMode>();

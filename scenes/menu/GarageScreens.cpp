@@ -27,6 +27,7 @@
 #include "frontend/garage/UIShopController.h"
 #include "frontend/garage/UIUpgradeController.h"
 #include "scenes/menu/MenuScreens.h"
+#include "scenes/menu/ScreenBinding.h"
 #include "sdk/store/IAPButton.h"
 
 namespace scenes::menu {
@@ -209,8 +210,7 @@ void BindRewardUnlockCar(GameObject& root) {
   popup.carAva = UiBind::Find<Image>(root, "Panel/Avatar");
   popup.carName = UiBind::Find<Text>(root, "Panel/Name");
   CloseOn(root, "Panel/BtnOk");
-  // Built with the registry, before it wakes: its slot is found above.
-  if (auto* registry = root.GetComponentInParent<UIInstance>()) registry->uiRewardUnlockCar = popup;
+  Register(root, &UIInstance::uiRewardUnlockCar, popup);
 }
 
 void LinkGaragePanels(const GameObject& canvas) {

@@ -1,9 +1,12 @@
 #include "scenes/menu/MainMenuScene.h"
 
+#include "ads/AdsBannerObj.h"
 #include "engine/camera/Camera.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/MainMenuStateController.h"
 #include "frontend/ModeButtons.h"
@@ -29,6 +32,21 @@ void LinkModeButtons(const engine::GameObject& canvas) {
     button->uiJumpMode = registry->UIModeJump;
 }
 
+/// The banner's strip at the bottom of the menu, under the screens: it measures the banner's share of
+/// the screen for the banner-safe rectangles. Clear and never hit, so it neither shows nor takes a touch.
+void BuildBannerPlaceholder(engine::GameObject& canvas) {
+  engine::GameObject& strip = engine::ui::CreateUiObject("BannerPlaceholder", &canvas.transform());
+  auto& rect = static_cast<engine::ui::RectTransform&>(strip.transform());
+  rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  rect.SetPivot({0.5f, 0});
+  auto& image = strip.AddComponent<engine::ui::Image>();
+  image.color = engine::Color::clear();
+  image.raycastTarget = false;
+  auto& fitter = strip.AddComponent<engine::ui::AspectRatioFitter>();
+  fitter.aspectMode = engine::ui::AspectRatioFitter::AspectMode::WidthControlsHeight;
+  fitter.aspectRatio = strip.AddComponent<Base::Ads::AdsBannerObj>().defaultAspectRatio;
+}
+
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& /*scene*/) {
@@ -45,6 +63,7 @@ void BuildMainMenuScene(engine::Scene& /*scene*/) {
 
   engine::GameObject& canvas = engine::ui::CreateUiObject("MenuCanvas");
   canvas.AddComponent<engine::ui::Canvas>().sortingOrder = 10;
+  BuildBannerPlaceholder(canvas);
   for (const ScreenEntry& screen : MenuScreens()) BuildScreen(screen, &canvas.transform());
   LinkModeButtons(canvas);
   LinkGaragePanels(canvas);

@@ -18,6 +18,7 @@
 #include "frontend/LevelJumpBtnController.h"
 #include "frontend/LevelRampBtnController.h"
 #include "frontend/LevelSelectionController.h"
+#include "frontend/LevelTileButton.h"
 #include "frontend/ModeButtons.h"
 #include "frontend/PanelUnlockGuide.h"
 #include "frontend/SeasonBtnController.h"
@@ -30,6 +31,7 @@
 #include "frontend/UIModeRampController.h"
 #include "frontend/UIRewardUnlockModeController.h"
 #include "scenes/menu/GarageScreens.h"
+#include "scenes/menu/ScreenBinding.h"
 
 namespace scenes::menu {
 namespace {
@@ -42,16 +44,8 @@ using engine::ui::Image;
 using engine::ui::Text;
 using engine::ui::UiBind;
 
-UIInstance* Registry() {
-  return UIInstance::instance.get();
-}
-
-UIAnim& AnimOf(GameObject& root) {
-  return *root.GetComponent<UIAnim>();
-}
-
-const ScreenEntry& Part(std::string_view name) {
-  for (const ScreenEntry& part : ScreenParts())
+const ScreenEntry& Part(std::span<const ScreenEntry> parts, std::string_view name) {
+  for (const ScreenEntry& part : parts)
     if (part.name == name) return part;
   throw std::logic_error("no screen part " + std::string(name));
 }
@@ -132,18 +126,20 @@ void BindModeRamp(GameObject& root) {
   if (Registry()) Registry()->UIModeRamp = screen;
 }
 
-void BindLevelRampBtn(GameObject& root) {
-  auto& button = root.AddComponent<LevelRampBtnController>();
+void BindLevelTile(GameObject& root, LevelTileButton& button) {
   button.levelTxt = UiBind::Find<Text>(root, "Number");
   button.btnAva = UiBind::Find<Image>(root, "");
   button.spriteUnlock = UiBind::Find<Image>(root, "Looks/Open");
   button.spriteHighest = UiBind::Find<Image>(root, "Looks/Furthest");
   button.spriteLock = UiBind::Find<Image>(root, "Looks/Locked");
-  button.starsContainer = UiBind::Find<GameObject>(root, "Stars");
-  for (int i = 0; i < 5; ++i)
-    button.stars.emplace_back(UiBind::Find<GameObject>(root, "Stars/Slot" + std::to_string(i) + "/Gold"));
   button.lockGO = UiBind::Find<GameObject>(root, "Lock");
   button.btn = UiBind::Find<Button>(root, "");
+}
+
+void BindLevelRampBtn(GameObject& root) {
+  auto& button = AddVariant<LevelRampBtnController>(root, &BindLevelTile);
+  button.starsContainer = UiBind::Find<GameObject>(root, "Stars");
+  button.stars = Objects(root, "Stars/Slot", 5, "/Gold");
 }
 
 void BindSeasonBtn(GameObject& root) {
@@ -177,11 +173,8 @@ void BindLevelDetail(GameObject& root) {
   popup.UIAnim = AnimOf(root);
   popup.title = UiBind::Find<Text>(root, "Panel/Title");
   popup.playBtn = UiBind::Find<Button>(root, "Panel/BtnPlay");
-  for (int i = 0; i < 3; ++i)
-    popup.mainMissionTxt.emplace_back(
-        UiBind::Find<Text>(root, "Panel/MainMissions/Main" + std::to_string(i)));
-  for (int i = 0; i < 2; ++i)
-    popup.subMissionTxt.emplace_back(UiBind::Find<Text>(root, "Panel/SubMissions/Sub" + std::to_string(i)));
+  popup.mainMissionTxt = Texts(root, "Panel/MainMissions/Main", 3);
+  popup.subMissionTxt = Texts(root, "Panel/SubMissions/Sub", 2);
   engine::Ref<UILevelDetailController> detail(popup);
   UiBind::Find<Button>(root, "Panel/BtnMissions").onClick.Add([detail] {
     if (detail && Registry() && Registry()->UILevelMission)
@@ -201,14 +194,7 @@ void BindModeJump(GameObject& root) {
 }
 
 void BindLevelJumpBtn(GameObject& root) {
-  auto& button = root.AddComponent<LevelJumpBtnController>();
-  button.levelTxt = UiBind::Find<Text>(root, "Number");
-  button.btnAva = UiBind::Find<Image>(root, "");
-  button.spriteUnlock = UiBind::Find<Image>(root, "Looks/Open");
-  button.spriteHighest = UiBind::Find<Image>(root, "Looks/Furthest");
-  button.spriteLock = UiBind::Find<Image>(root, "Looks/Locked");
-  button.lockGO = UiBind::Find<GameObject>(root, "Lock");
-  button.btn = UiBind::Find<Button>(root, "");
+  AddVariant<LevelJumpBtnController>(root, &BindLevelTile);
 }
 
 void BindLevelSelection(GameObject& root) {
@@ -235,7 +221,7 @@ void BindRewardUnlockMode(GameObject& root) {
   auto& popup = root.AddComponent<UIRewardUnlockModeController>();
   popup._uiAnim = AnimOf(root);
   CloseOn(root, "Panel/BtnOk");
-  if (Registry()) Registry()->uiRewardUnlockMode = popup;
+  Register(root, &UIInstance::uiRewardUnlockMode, popup);
 }
 
 void BindLoading(GameObject& root) {
@@ -310,7 +296,11 @@ void CloseOn(GameObject& root, std::string_view path) {
 }
 
 engine::Prefab PartTemplate(std::string_view name) {
-  const ScreenEntry* part = &Part(name);
+  return PartTemplate(ScreenParts(), name);
+}
+
+engine::Prefab PartTemplate(std::span<const ScreenEntry> parts, std::string_view name) {
+  const ScreenEntry* part = &Part(parts, name);
   return {std::string(name),
           [part](engine::Transform* parent) -> GameObject& { return BuildScreen(*part, parent); }};
 }

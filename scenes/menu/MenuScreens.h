@@ -40,6 +40,8 @@ std::span<const ScreenEntry> ScreenParts();
 void CloseOn(engine::GameObject& root, std::string_view path);
 /// A template that builds the part `name` where a screen asks for a copy.
 engine::Prefab PartTemplate(std::string_view name);
+/// The same for a part of `parts`, another screen list's parts; a name not in it throws.
+engine::Prefab PartTemplate(std::span<const ScreenEntry> parts, std::string_view name);
 
 /// Builds `entry`'s layout under `parent`, gives screens and popups their panel animation and binds it.
 /// Throws when the layout cannot be built or a path does not resolve.

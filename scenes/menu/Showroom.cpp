@@ -11,6 +11,8 @@
 #include "engine/object/World.h"
 #include "engine/render/ProceduralMesh.h"
 #include "frontend/garage/MainMenuInstance.h"
+#include "frontend/garage/UILookAtController.h"
+#include "frontend/garage/WorldLabel.h"
 #include "gameplay/camera/AnimatorAnimationController.h"
 #include "gameplay/camera/Rotation.h"
 #include "gameplay/camera/StateDrivenCameraController.h"
@@ -78,6 +80,12 @@ void BuildShowroom(engine::GameObject& eye) {
   carFocus.transform().SetLocalPosition({0, 0.7f, 0});
   engine::GameObject& characterFocus = engine::CreateGameObject("CharFocus", &turntable.transform());
   characterFocus.transform().SetLocalPosition(kCharacterStand + Vector3{0, 1.1f, 0});
+
+  // The garage names the car or character in view over its stand; on the turntable, it turns with them.
+  engine::GameObject& tag = engine::CreateGameObject("NameTag", &turntable.transform());
+  tag.AddComponent<UILookAtController>();
+  showroom.nameTag = tag.AddComponent<WorldLabel>();
+  tag.SetActive(false);
 
   engine::GameObject& rig = engine::CreateGameObject("GaraCM");
   auto& states = rig.AddComponent<engine::StateDrivenCamera>();

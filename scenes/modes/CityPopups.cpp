@@ -8,6 +8,7 @@
 #include "frontend/UIExtraBonusController.h"
 #include "frontend/UIInstance.h"
 #include "frontend/UIWaitCompleteSPCityController.h"
+#include "scenes/menu/ScreenBinding.h"
 
 namespace scenes {
 namespace {
@@ -16,42 +17,33 @@ using Base::Brimwood::UIExtraBonusController;
 using Base::Brimwood::UIInstance;
 using engine::GameObject;
 using engine::ui::UiBind;
-
-Base::UIAnim& AnimOf(GameObject& root) {
-  return *root.GetComponent<Base::UIAnim>();
-}
-
-/// The registry the popup is built under.
-UIInstance* RegistryOf(const GameObject& root) {
-  const engine::Transform* parent = root.transform().parent();
-  return parent ? parent->gameObject().GetComponent<UIInstance>() : nullptr;
-}
+using menu::AnimOf;
+using menu::RegisterPanel;
 
 void BindWaitComplete(GameObject& root) {
   auto& wait = root.AddComponent<Base::Brimwood::UIWaitCompleteSPCityController>();
   wait._uiAnim = AnimOf(root);
   wait.txtTimeShowAds = UiBind::Find<engine::ui::Text>(root, "Panel/Countdown");
-  if (UIInstance* registry = RegistryOf(root)) registry->UIWaitSPCity = wait._uiAnim;
+  RegisterPanel(root, &UIInstance::UIWaitSPCity);
 }
 
-UIExtraBonusController& BindOffer(GameObject& root, UIExtraBonusController::MultipleType multiple) {
+void BindOffer(GameObject& root, UIExtraBonusController::MultipleType multiple) {
   auto& offer = root.AddComponent<UIExtraBonusController>();
   offer._uiAnim = AnimOf(root);
   offer._multipleType = multiple;
   offer.btnYes = UiBind::Find<engine::ui::Button>(root, "Panel/BtnYes");
   offer.btnNo = UiBind::Find<engine::ui::Button>(root, "Panel/BtnNo");
   offer.txtReward = UiBind::Find<engine::ui::Text>(root, "Panel/Reward");
-  return offer;
 }
 
 void BindDoubleCoins(GameObject& root) {
-  UIExtraBonusController& offer = BindOffer(root, UIExtraBonusController::MultipleType::X2);
-  if (UIInstance* registry = RegistryOf(root)) registry->UIX2Coins = offer._uiAnim;
+  BindOffer(root, UIExtraBonusController::MultipleType::X2);
+  RegisterPanel(root, &UIInstance::UIX2Coins);
 }
 
 void BindTripleCoins(GameObject& root) {
-  UIExtraBonusController& offer = BindOffer(root, UIExtraBonusController::MultipleType::X3);
-  if (UIInstance* registry = RegistryOf(root)) registry->UIX3Coins = offer._uiAnim;
+  BindOffer(root, UIExtraBonusController::MultipleType::X3);
+  RegisterPanel(root, &UIInstance::UIX3Coins);
 }
 
 constexpr menu::ScreenEntry kPopups[] = {

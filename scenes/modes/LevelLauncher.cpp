@@ -55,16 +55,21 @@ std::optional<LevelAddress> AddressOf(std::string_view name) {
   return LevelAddress{std::string(Constant::RAMP_SCENE_GAMEPLAY), *s, *l};
 }
 
-bool StartLevel(std::string_view sceneName, std::function<void(bool)> done) {
-  using namespace Base;
-  using namespace Base::Brimwood;
-  const std::optional<LevelAddress> address = AddressOf(sceneName);
+std::optional<LevelAddress> RequireLevel(std::string_view sceneName) {
+  std::optional<LevelAddress> address = AddressOf(sceneName);
   if (!address) {
     engine::Debug::LogError("'" + std::string(sceneName) +
                             "' is not a level (SS<season>_LV<level>, LV_<level>, JUMP_LV<level> or " +
                             std::string(Constant::SPCITY_LEVEL) + ")");
-    return false;
   }
+  return address;
+}
+
+bool StartLevel(std::string_view sceneName, std::function<void(bool)> done) {
+  using namespace Base;
+  using namespace Base::Brimwood;
+  const std::optional<LevelAddress> address = RequireLevel(sceneName);
+  if (!address) return false;
   if (UserDataManager* progress = UserDataManager::Instance()) {
     // The city has no level to record.
     if (address->mode == ModeData::ModeType::CarJump) {

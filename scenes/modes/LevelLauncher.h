@@ -24,6 +24,8 @@ struct LevelAddress {
 
 /// The address of "SS0_LV3", "LV_4", "JUMP_LV2" or "SpecialCityLevel"; none for any other name.
 std::optional<LevelAddress> AddressOf(std::string_view sceneName);
+/// The same; a name that is no level is logged with the forms a level name takes.
+std::optional<LevelAddress> RequireLevel(std::string_view sceneName);
 
 /// Starts opening `sceneName`; false (logged) for a name that is no level. `done(success)` runs when the
 /// scene loader has called back.

@@ -16,7 +16,6 @@
 #include "gameplay/missions/SubMissionsProgressController.h"
 #include "gameplay/ramp/RampGameManager.h"
 #include "gameplay/spcity/SPCityGameManager.h"
-#include "scenes/modes/GameServices.h"
 #include "scenes/modes/LevelLauncher.h"
 
 namespace scenes {
@@ -52,18 +51,21 @@ bool LevelRun::EndsTheRun(GameState state) const {
 }
 
 LevelRun* LevelRun::Open(const std::string& sceneName, bool quitOnResult) {
-  BuildGameServices();
+  if (!RequireLevel(sceneName)) return nullptr;
   engine::GameObject& object = engine::CreateGameObject("LevelRun");
   LevelRun& run = object.AddComponent<LevelRun>();
   run.level = sceneName;
   run.quitOnResult = quitOnResult;
-  engine::Ref<LevelRun> watcher = run;
-  const bool started = StartLevel(sceneName, [watcher](bool success) {
+  return &run;
+}
+
+void LevelRun::OpenLevel() {
+  started_ = true;
+  engine::Ref<LevelRun> watcher = *this;
+  const bool opening = StartLevel(level, [watcher](bool success) {
     if (!success && watcher) watcher->LoadFailed();
   });
-  if (started) return &run;
-  engine::DestroyImmediate(object);
-  return nullptr;
+  if (!opening) LoadFailed();
 }
 
 void LevelRun::LoadFailed() {
@@ -75,17 +77,25 @@ void LevelRun::Awake() {
   engine::DontDestroyOnLoad(gameObject());
   states_ =
       Base::GameStateManager::OnGameStateChanged.Add([this](GameState current, GameState, const std::any&) {
-        if (result_ || !EndsTheRun(current)) return;
+        if (!started_ || result_ || !EndsTheRun(current)) return;
         result_ = current;
         if (quitOnResult) engine::Application::Quit();
       });
   coins_ =
       Base::Brimwood::UserDataManager::OnCoinChanged.Add([this](std::int32_t before, std::int32_t after) {
-        if (after > before) pickedCoins_ += after - before;
+        // What the result screens pay comes after the play, and the mode's reward is reported on its own.
+        if (started_ && after > before && Base::GameStateManager::CurrentState() == GameState::Play)
+          pickedCoins_ += after - before;
       });
 }
 
 void LevelRun::Update() {
+  if (!started_) {
+    // The state machine leaves None when the menu asks for Main: the start is over.
+    if (Base::GameStateManager::instance && Base::GameStateManager::CurrentState() != GameState::None)
+      OpenLevel();
+    return;
+  }
   if (framesToQuit_ >= 0 && framesToQuit_-- == 0) engine::Application::Quit();
   Base::Brimwood::GameManager* session = Base::Brimwood::GameManager::Instance.get();
   if (session != session_.get()) {

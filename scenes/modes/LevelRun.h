@@ -21,9 +21,10 @@ namespace scenes {
 
 class LevelRun final : public engine::Behaviour {
  public:
-  /// Makes the game's long-lived managers when they are missing, a run watching `sceneName` and starts
-  /// opening the level; nullptr (logged) for a name that is no level. A load that fails ends the
-  /// run a few frames later, in the menu.
+  /// A run watching `sceneName`, which opens the level the way the level selection does once the game is in
+  /// its menu (the splash and the game scene having made the managers), at once when it is there already;
+  /// nullptr (logged) for a name that is no level. A load that fails ends the run a few frames later, in
+  /// the menu.
   static LevelRun* Open(const std::string& sceneName, bool quitOnResult);
 
   /// The level's scene name, for the report.
@@ -34,11 +35,13 @@ class LevelRun final : public engine::Behaviour {
   /// The first state that ended the run (a revive goes on from ReviceContinue); none while it goes on.
   /// The counts below go on counting after it.
   const std::optional<Base::GameState>& result() const { return result_; }
+  /// The level has been asked for: the game had reached its menu.
+  bool started() const { return started_; }
   /// The level could not be opened.
   bool loadFailed() const { return loadFailed_; }
   int falls() const { return falls_; }
   int respawnsUsed() const { return respawns_; }
-  /// Coins taken from the level's pick-ups.
+  /// Coins taken while the level is played (its pick-ups, the city's events); not what a result screen pays.
   int pickedCoins() const { return pickedCoins_; }
 
   /// Seconds the city's first period was played (in Play), until it ended.
@@ -59,11 +62,13 @@ class LevelRun final : public engine::Behaviour {
   void Update() override;
 
  private:
+  void OpenLevel();
   void Watch(Base::Brimwood::GameManager& session);
   void LoadFailed();
   bool EndsTheRun(Base::GameState state) const;
 
   std::optional<Base::GameState> result_;
+  bool started_ = false;
   bool loadFailed_ = false;
   /// Frames left before a failed run ends, so the menu it went back to is in place.
   int framesToQuit_ = -1;

@@ -37,6 +37,7 @@
 #include "frontend/UIReviveController.h"
 #include "frontend/UIReviveJumpModeController.h"
 #include "frontend/UISettingControler.h"
+#include "scenes/menu/ScreenBinding.h"
 #include "sdk/store/IAPButton.h"
 
 namespace scenes::results {
@@ -49,33 +50,20 @@ using engine::Ref;
 using engine::ui::Button;
 using engine::ui::Text;
 using engine::ui::UiBind;
+using menu::AddVariant;
+using menu::AnimOf;
+using menu::CloseOn;
+using menu::Objects;
+using menu::PartTemplate;
+using menu::RegisterPanel;
+using menu::Registry;
+using menu::RegistryOf;
 using menu::ScreenEntry;
 using menu::ScreenKind;
-
-/// The registry the screen is built under (its slots are filled while the registry is still waking, so
-/// the class-wide instance is not set yet); none for a screen built elsewhere.
-UIInstance* RegistryOf(const GameObject& root) {
-  return root.GetComponentInParent<UIInstance>();
-}
-
-UIInstance* Registry() {
-  return UIInstance::instance.get();
-}
-
-UIAnim& AnimOf(GameObject& root) {
-  return *root.GetComponent<UIAnim>();
-}
+using menu::Texts;
 
 Ref<GameObject> Object(GameObject& root, const std::string& path) {
   return UiBind::Find<GameObject>(root, path);
-}
-
-/// A press on `path` hides the panel of `root`.
-void CloseOn(GameObject& root, const std::string& path) {
-  Ref<UIAnim> anim(AnimOf(root));
-  UiBind::Find<Button>(root, path).onClick.Add([anim] {
-    if (anim) anim->Hide();
-  });
 }
 
 /// A press on `path` hides the panel of `root` and, once it is gone, shows the registry's `slot`.
@@ -88,31 +76,6 @@ void OpenOn(GameObject& root, const std::string& path, Ref<UIAnim> UIInstance::*
       if (UIInstance* live = Registry(); live && (live->*slot)) (live->*slot)->Show();
     });
   });
-}
-
-const ScreenEntry& Part(std::string_view name) {
-  for (const ScreenEntry& part : ResultParts())
-    if (part.name == name) return part;
-  throw std::logic_error("no result part " + std::string(name));
-}
-
-engine::Prefab PartTemplate(std::string_view name) {
-  const ScreenEntry* part = &Part(name);
-  return {std::string(name),
-          [part](engine::Transform* parent) -> GameObject& { return menu::BuildScreen(*part, parent); }};
-}
-
-std::vector<Ref<GameObject>> Objects(GameObject& root, const std::string& prefix, int count,
-                                     const std::string& suffix) {
-  std::vector<Ref<GameObject>> objects;
-  for (int i = 0; i < count; ++i) objects.emplace_back(Object(root, prefix + std::to_string(i) + suffix));
-  return objects;
-}
-
-std::vector<Ref<Text>> Texts(GameObject& root, const std::string& prefix, int count) {
-  std::vector<Ref<Text>> texts;
-  for (int i = 0; i < count; ++i) texts.emplace_back(UiBind::Find<Text>(root, prefix + std::to_string(i)));
-  return texts;
 }
 
 void BindRewardItem(GameObject& root) {
@@ -129,9 +92,9 @@ void BindLevelComplete(GameObject& root) {
   screen.subMissionStars = Objects(root, "Panel/SubMissions/Sub", 2, "/Slot/Star");
   screen.submissionTxt = Texts(root, "Panel/SubMissions/Sub", 2);
   screen.rewardItemContainer = UiBind::Find<engine::Transform>(root, "Panel/Rewards");
-  screen.rewardItemTemplate = PartTemplate("RewardItem");
+  screen.rewardItemTemplate = PartTemplate(ResultParts(), "RewardItem");
   screen.totalText = UiBind::Find<Text>(root, "Panel/TotalRow/Total/Text");
-  if (UIInstance* registry = RegistryOf(root)) registry->UILevelCompleteRampMode = AnimOf(root);
+  RegisterPanel(root, &UIInstance::UILevelCompleteRampMode);
 }
 
 void BindBonus(GameObject& root, UIBonusBase& screen) {
@@ -147,17 +110,13 @@ void BindBonus(GameObject& root, UIBonusBase& screen) {
 }
 
 void BindBonusReward(GameObject& root) {
-  auto& screen = root.AddComponent<UIBonusReward>();
-  BindBonus(root, screen);
-  screen.btnHome = UiBind::Find<Button>(root, "Panel/BtnHome");
-  if (UIInstance* registry = RegistryOf(root)) registry->UIBonusReward = screen;
+  AddVariant(root, &BindBonus, &UIInstance::UIBonusReward).btnHome =
+      UiBind::Find<Button>(root, "Panel/BtnHome");
 }
 
 void BindBonusJump(GameObject& root) {
-  auto& screen = root.AddComponent<UIBonusJumpMode>();
-  BindBonus(root, screen);
-  screen.btnMissout = UiBind::Find<Button>(root, "Panel/BtnMissout");
-  if (UIInstance* registry = RegistryOf(root)) registry->UIBonusJumpMode = screen;
+  AddVariant(root, &BindBonus, &UIInstance::UIBonusJumpMode).btnMissout =
+      UiBind::Find<Button>(root, "Panel/BtnMissout");
 }
 
 void BindJumpSuccess(GameObject& root) {
@@ -168,8 +127,8 @@ void BindJumpSuccess(GameObject& root) {
   screen.btnReplay = UiBind::Find<Button>(root, "Panel/BtnReplay");
   screen.btnNext = UiBind::Find<Button>(root, "Panel/BtnNext");
   screen.rewardItemContainer = UiBind::Find<engine::Transform>(root, "Panel/Rewards");
-  screen.rewardItemTemplate = PartTemplate("RewardItem");
-  if (UIInstance* registry = RegistryOf(root)) registry->UILevelCompleteJumpMode = AnimOf(root);
+  screen.rewardItemTemplate = PartTemplate(ResultParts(), "RewardItem");
+  RegisterPanel(root, &UIInstance::UILevelCompleteJumpMode);
 }
 
 void BindJumpFail(GameObject& root) {
@@ -179,7 +138,7 @@ void BindJumpFail(GameObject& root) {
   screen.btnHome = UiBind::Find<Button>(root, "Panel/BtnHome");
   screen.btnReplay = UiBind::Find<Button>(root, "Panel/BtnReplay");
   screen.btnSkip = UiBind::Find<Button>(root, "Panel/BtnSkip");
-  if (UIInstance* registry = RegistryOf(root)) registry->UILevelOverJumpMode = AnimOf(root);
+  RegisterPanel(root, &UIInstance::UILevelOverJumpMode);
 }
 
 void BindLevelFail(GameObject& root) {
@@ -188,7 +147,7 @@ void BindLevelFail(GameObject& root) {
   screen.btnRestart = UiBind::Find<Button>(root, "Panel/BtnRestart");
   CloseOn(root, "Panel/BtnHome");
   CloseOn(root, "Panel/BtnRestart");
-  if (UIInstance* registry = RegistryOf(root)) registry->uiLevelFail = AnimOf(root);
+  RegisterPanel(root, &UIInstance::uiLevelFail);
 }
 
 void BindRevive(GameObject& root, UIReviveBase& offer) {
@@ -200,18 +159,14 @@ void BindRevive(GameObject& root, UIReviveBase& offer) {
 }
 
 void BindReviveRamp(GameObject& root) {
-  auto& offer = root.AddComponent<UIReviveController>();
-  BindRevive(root, offer);
+  auto& offer = AddVariant(root, &BindRevive, &UIInstance::uiReviveRamp);
   offer.btnHome = UiBind::Find<Button>(root, "Panel/BtnHome");
   offer.btnRestart = UiBind::Find<Button>(root, "Panel/BtnRestart");
-  if (UIInstance* registry = RegistryOf(root)) registry->uiReviveRamp = offer;
 }
 
 void BindReviveJump(GameObject& root) {
-  auto& offer = root.AddComponent<UIReviveJumpModeController>();
-  BindRevive(root, offer);
-  offer.btnSkip = UiBind::Find<Button>(root, "Panel/BtnSkip");
-  if (UIInstance* registry = RegistryOf(root)) registry->uiReviveJump = offer;
+  AddVariant(root, &BindRevive, &UIInstance::uiReviveJump).btnSkip =
+      UiBind::Find<Button>(root, "Panel/BtnSkip");
 }
 
 void BindPause(GameObject& root, UIPauseBase& popup) {
@@ -223,23 +178,22 @@ void BindPause(GameObject& root, UIPauseBase& popup) {
 }
 
 void BindPauseRamp(GameObject& root) {
-  auto& popup = root.AddComponent<UIPauseRampController>();
-  BindPause(root, popup);
+  auto& popup = AddVariant<UIPauseRampController>(root, &BindPause);
   popup.mainMissionTxt = Texts(root, "Panel/MainMissions/Main", 3);
   popup.subMissionTxt = Texts(root, "Panel/SubMissions/Sub", 2);
   popup.mainMissionStars = Objects(root, "Panel/MainMissions/Main", 3, "/Slot/Star");
   popup.subMissionStars = Objects(root, "Panel/SubMissions/Sub", 2, "/Slot/Star");
-  if (UIInstance* registry = RegistryOf(root)) registry->uiPauseRamp = AnimOf(root);
+  RegisterPanel(root, &UIInstance::uiPauseRamp);
 }
 
 void BindPauseJump(GameObject& root) {
-  BindPause(root, root.AddComponent<UIPauseJumpController>());
-  if (UIInstance* registry = RegistryOf(root)) registry->uiPauseJump = AnimOf(root);
+  AddVariant<UIPauseJumpController>(root, &BindPause);
+  RegisterPanel(root, &UIInstance::uiPauseJump);
 }
 
 void BindPauseSPCity(GameObject& root) {
-  BindPause(root, root.AddComponent<UIPauseSPCityController>());
-  if (UIInstance* registry = RegistryOf(root)) registry->uiPauseSPCity = AnimOf(root);
+  AddVariant<UIPauseSPCityController>(root, &BindPause);
+  RegisterPanel(root, &UIInstance::uiPauseSPCity);
 }
 
 /// The purchase package's button on `path`, driven by that button, with the controller of its kind.
@@ -280,7 +234,7 @@ void BindSettings(GameObject& root) {
     music->musicToogle = UiBind::Find<engine::ui::Toggle>(root, "Panel/Music");
   if (auto* sounds = engine::World::Current().FindObjectOfType<Base::SoundManager>())
     sounds->soundToogle = UiBind::Find<engine::ui::Toggle>(root, "Panel/Sound");
-  if (UIInstance* registry = RegistryOf(root)) registry->uiSetting = AnimOf(root);
+  RegisterPanel(root, &UIInstance::uiSetting);
 }
 
 void BindRate(GameObject& root) {
@@ -288,7 +242,7 @@ void BindRate(GameObject& root) {
   popup.UIAnim = AnimOf(root);
   popup.submitButton = UiBind::Find<Button>(root, "Panel/BtnSubmit");
   popup.closeButton = UiBind::Find<Button>(root, "Panel/BtnClose");
-  if (UIInstance* registry = RegistryOf(root)) registry->UIRate = AnimOf(root);
+  RegisterPanel(root, &UIInstance::UIRate);
 }
 
 void BindSelectLanguage(GameObject& root) {
@@ -313,7 +267,7 @@ void BindSelectLanguage(GameObject& root) {
     popup.buttons.emplace_back(button);
   }
   CloseOn(root, "Panel/BtnClose");
-  if (UIInstance* registry = RegistryOf(root)) registry->uiSelectLanguage = AnimOf(root);
+  RegisterPanel(root, &UIInstance::uiSelectLanguage);
 }
 
 void BindBuyNoAds(GameObject& root) {
@@ -327,7 +281,7 @@ void BindBuyNoAds(GameObject& root) {
   UiBind::Find<sdk::store::IAPButton>(root, "Panel/BtnBuy").onPurchaseComplete.Add([self](auto&) {
     if (self) self->PurchaseNoAdsSuccess();
   });
-  if (UIInstance* registry = RegistryOf(root)) registry->UIRemoveAds = AnimOf(root);
+  RegisterPanel(root, &UIInstance::UIRemoveAds);
 }
 
 constexpr ScreenEntry kScreens[] = {

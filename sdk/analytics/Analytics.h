@@ -1,5 +1,6 @@
 // Stand-in for the analytics service: the dependency check, collection on/off, events with parameters,
-// user properties and the user id. Events go to analytics.jsonl in the data folder and stay in memory.
+// user properties and the user id. Events go to analytics.jsonl in the data folder; the newest stay in
+// memory.
 //
 // Threads: LogEvent, SetUserProperty and SetUserId may be called from any thread. The dependency check's
 // callback comes on a worker thread by default (script "CheckAndFixDependenciesAsync").

@@ -1,23 +1,24 @@
 # The whole loop of one level played by the binary, headless, from a fresh start: the home screen, the
 # Dodi Dere season, level 1 finished by the autopilot, the reward car, the level-complete screen, the
 # bonus tripled by a video and Next back to the level selection. The report must show the coins and stars
-# the level earned. Called with -DSTUNTLINE=<binary> -DWORK=<folder>.
+# the level earned. The splash's first-launch path brings the menu's Main at 33.3 s, so the script begins
+# after it. Called with -DSTUNTLINE=<binary> -DWORK=<folder>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/loop.json [=[
-[{"t": 2.5, "click": "SelectLanguage/Panel/BtnClose"},
- {"t": 3.5, "click": "MainMenu/Buttons/BtnPlay"},
- {"t": 4.5, "click": "SelectMode/Modes/ModeDodiDere"},
- {"t": 6.5, "click": "ModeRamp/Levels/LevelRampBtn"},
- {"t": 7.5, "click": "LevelDetail/Panel/BtnPlay"},
- {"t": 12.0, "autopilot": true},
- {"t": 60.0, "click": "UIInstance/RewardUnlockCar/Panel/BtnOk"},
- {"t": 61.0, "click": "UIInstance/LevelComplete/Panel/BtnNext"},
- {"t": 62.0, "click": "UIInstance/BonusReward/Panel/Bottom/BtnX3"},
- {"t": 75.0, "click": "UIInstance/BonusReward/Panel/BtnNext"},
- {"t": 78.0}]
+[{"t": 36.5, "click": "SelectLanguage/Panel/BtnClose"},
+ {"t": 37.5, "click": "MainMenu/Buttons/BtnPlay"},
+ {"t": 38.5, "click": "SelectMode/Modes/ModeDodiDere"},
+ {"t": 40.5, "click": "ModeRamp/Levels/LevelRampBtn"},
+ {"t": 41.5, "click": "LevelDetail/Panel/BtnPlay"},
+ {"t": 46.0, "autopilot": true},
+ {"t": 94.0, "click": "UIInstance/RewardUnlockCar/Panel/BtnOk"},
+ {"t": 95.0, "click": "UIInstance/LevelComplete/Panel/BtnNext"},
+ {"t": 96.0, "click": "UIInstance/BonusReward/Panel/Bottom/BtnX3"},
+ {"t": 109.0, "click": "UIInstance/BonusReward/Panel/BtnNext"},
+ {"t": 112.0}]
 ]=])
-execute_process(COMMAND ${STUNTLINE} --headless --scene Game --input-script ${WORK}/loop.json --report ${WORK}/end.json
+execute_process(COMMAND ${STUNTLINE} --headless --input-script ${WORK}/loop.json --report ${WORK}/end.json
                         --data-dir ${WORK}/data
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)

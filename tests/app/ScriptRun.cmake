@@ -1,15 +1,17 @@
 # Plays interface scripts with the binary, headless: one that presses Play on the home screen and writes a
 # screenshot and the report (the mode selection open in it), and a malformed one, refused with its reason
-# and exit code 2 before the game starts. Called with -DSTUNTLINE=<binary> -DWORK=<folder>.
+# and exit code 2 before the game starts. The start is a fresh data folder's: the splash's first-launch path
+# (its picker closing itself) brings the menu's Main at 33.3 s, so the presses come after it. Called with
+# -DSTUNTLINE=<binary> -DWORK=<folder>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/play.json [=[
-[{"t": 2.5, "click": "SelectLanguage/Panel/BtnClose"},
- {"t": 3.5, "click": "MainMenu/Buttons/BtnPlay"},
- {"t": 5.0, "screenshot": "modes.png"},
- {"t": 5.1}]
+[{"t": 36.5, "click": "SelectLanguage/Panel/BtnClose"},
+ {"t": 37.5, "click": "MainMenu/Buttons/BtnPlay"},
+ {"t": 39.0, "screenshot": "modes.png"},
+ {"t": 39.1}]
 ]=])
-execute_process(COMMAND ${STUNTLINE} --headless --scene Game --input-script ${WORK}/play.json --report ${WORK}/end.json
+execute_process(COMMAND ${STUNTLINE} --headless --input-script ${WORK}/play.json --report ${WORK}/end.json
                         --data-dir ${WORK}/data
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)

@@ -56,16 +56,28 @@ TEST_F(SceneHelperTest, LoadsTheLevelOnTopInTimedStepsAndMakesItActive) {
   EXPECT_TRUE(log().Contains("OnSceneLoaded: SS0_LV3"));
 }
 
-TEST_F(SceneHelperTest, UnknownSceneIsReportedThenTheOverlayHidesAndTheMenuReturns) {
-  UILoading::Show({}, 3, "");
-  StepFrames(15);
-  SceneHelper::LoadScene("SS9_LV9", [&](bool ok) { result = ok; });
-  StepFrames(15);
-  EXPECT_EQ(result, std::optional(false));
-  EXPECT_TRUE(log().ContainsFragment("[SceneHelper] SS9_LV9 was not loaded"));
-  StepFrames(60);
-  EXPECT_EQ(overlay->anim->status(), UIAnimStatus::IsHide);
-  EXPECT_EQ(scenes().GetActiveScene().name(), "MainMenu");
+// An unknown scene and a registered one whose check refuses it fail alike, each logged with its own reason.
+TEST_F(SceneHelperTest, ARefusedSceneIsReportedWithItsReasonThenTheOverlayHidesAndTheMenuReturns) {
+  scenes().RegisterScene(
+      "SS0_LV20", [](engine::Scene&) {}, [] { return std::string("its file is damaged"); });
+  const struct {
+    const char* scene;
+    const char* line;
+  } cases[] = {{"SS9_LV9", "[SceneHelper] SS9_LV9 was not loaded: it is not in the scene list"},
+               {"SS0_LV20", "[SceneHelper] SS0_LV20 was not loaded: its file is damaged"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    result.reset();
+    UILoading::Show({}, 3, "");
+    StepFrames(15);
+    SceneHelper::LoadScene(c.scene, [&](bool ok) { result = ok; });
+    StepFrames(15);
+    EXPECT_EQ(result, std::optional(false));
+    EXPECT_TRUE(log().Contains(c.line));
+    StepFrames(60);
+    EXPECT_EQ(overlay->anim->status(), UIAnimStatus::IsHide);
+    EXPECT_EQ(scenes().GetActiveScene().name(), "MainMenu");
+  }
 }
 
 TEST_F(SceneHelperTest, IsLoadedClearsOnALoadAndReturnsOneFrameLater) {

@@ -27,9 +27,9 @@ namespace {
 
 using menu::ScreenEntry;
 
-/// The banner's share of the screen height: a 50-unit strip on the 1080-unit-high interface, doubled
-/// to leave no doubt.
-constexpr float kBannerShare = 100.0f / 1080.0f;
+/// The banner's share of the screen height: the strip the menu's placeholder measures on the 1920×1080
+/// interface (1080 ÷ 6.8, 158 units), rounded up.
+constexpr float kBannerShare = 160.0f / 1080.0f;
 
 class BannerSafeLayoutTest : public testing_support::ServicesFixture {
  protected:

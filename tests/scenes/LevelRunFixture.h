@@ -1,43 +1,41 @@
-// A ramp level played on a shipped level file the way `stuntline --level` plays it: the game's
-// long-lived managers over the service stand-ins, every scene registered with the autopilot in the
-// level scenes, the level opened through its mode scene, and a LevelRun watching the run.
+// A level played on a shipped level file the way `stuntline --level` plays it: the game started through the
+// splash on the returning player's path, every scene registered with the autopilot in the level scenes,
+// then the level opened from the menu through its mode scene, with a LevelRun watching the run.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "core/GameStateManager.h"
-#include "core/MainThreadDispatcher.h"
 #include "data/catalogue/GameDataManager.h"
 #include "data/progress/UserDataManager.h"
 #include "engine/input/InputSystem.h"
-#include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
+#include "engine/storage/Prefs.h"
 #include "engine/vehicle/CarController.h"
+#include "frontend/ShowLocallizationFirstTime.h"
 #include "gameplay/ramp/RampGameManager.h"
 #include "scenes/LevelAutopilot.h"
-#include "scenes/SceneRegistry.h"
-#include "scenes/modes/GameServices.h"
 #include "scenes/modes/LevelRun.h"
-#include "tests/ads/AdsFixture.h"
+#include "tests/scenes/GameStartFixture.h"
 
 namespace scenes {
 
-class LevelRunFixture : public Base::Ads::AdsFixture {
+class LevelRunFixture : public GameStartFixture {
  protected:
   using GameState = Base::GameState;
 
-  LevelRunFixture() {
-    input_.emplace(engine());
-    // The ads fixture's dispatcher claims its instance before it is told to persist.
-    engine::DontDestroyOnLoad(Base::MainThreadDispatcher::instance->gameObject());
-    BuildGameServices();
-    RegisterScenes(engine::SceneManager::Get(), Driver::Autopilot);
+  LevelRunFixture() : GameStartFixture(Driver::Autopilot) { input_.emplace(engine()); }
+  void SetUp() override {
+    // Not the very first start, whose language panel would open over the level.
+    engine::Prefs::SetInt(std::string(Base::Brimwood::ShowLocallizationFirstTime::kKey), 1);
+    // A second's ad time-out keeps the splash's waits short; the level is what these cases play.
+    RemoteAdTimeOut(1);
+    StartToMain();
   }
-  ~LevelRunFixture() override { Base::Brimwood::UserDataManager::loadScene = nullptr; }
   void TearDown() override {
     input_.reset();
-    AdsFixture::TearDown();
+    GameStartFixture::TearDown();
   }
 
   /// Opens `level` and steps until the autopilot drives its car (false when it never does).

@@ -55,6 +55,18 @@ PLAY = click("MainMenu", "BtnPlay")
 RAMP = click("SelectMode", "ModeDodiDere", 3.0)
 DETAIL = ("click", "ModeRamp/Levels/LevelRampBtn", 1.5)
 START = click("LevelDetail", "BtnPlay", 8.0)
+GARAGE = click("MainMenu", "BtnGarage", 2.5)
+# The cards are copies of one part under one name, so the second season's card is tapped where it stands
+# (screen pixels from the top left at 1280x720): a locked season opens its unlock guide.
+SEASON_2 = ("tap", [140, 450], 1.5)
+# Level 1 from the home screen to its character choice, then the autopilot to the finish.
+LEVEL_1 = [PLAY, RAMP, DETAIL, START]
+FINISHED = LEVEL_1 + [("autopilot", True, 60.0)]
+# Car Jump starts its current level straight from the mode selection.
+JUMP = [PLAY, click("SelectMode", "ModeCarJump", 8.0)]
+JUMPED = JUMP + [("autopilot", True, 40.0)]
+JUMP_DONE = JUMP + [("autopilot", True, 55.0), click("RewardUnlockCar", "BtnOk")]
+CITY = [PLAY, click("SelectMode", "ModeSpecialCity", 10.0)]
 
 # Each picture: the presses from the home screen to it, each followed by its wait in seconds.
 PICTURES = {
@@ -64,14 +76,67 @@ PICTURES = {
     "level_selection": [PLAY, click("SelectMode", "BtnLevels")],
     "mode_ramp": [PLAY, RAMP],
     "level_detail": [PLAY, RAMP, DETAIL],
-    "mode_jump": [PLAY, click("SelectMode", "ModeCarJump", 2.5)],
-    "garage": [click("MainMenu", "BtnGarage", 2.5)],
-    "customize": [click("MainMenu", "BtnGarage", 2.5), click("Garage", "BtnCustomize", 2.5)],
+    "mode_jump": JUMP,
+    "unlock_guide": [PLAY, RAMP, SEASON_2],
+    "level_mission": [PLAY, RAMP, DETAIL, click("LevelDetail", "BtnMissions")],
+    "garage": [GARAGE],
+    "customize": [GARAGE, click("Garage", "BtnCustomize", 2.5)],
+    "upgrade": [GARAGE, click("Garage", "BtnUpgrade")],
     "shop": [click("MainMenu", "BtnShop")],
     "daily_reward": [click("MainMenu", "BtnDailyReward")],
-    "select_character": [PLAY, RAMP, DETAIL, START],
-    "pause": [PLAY, RAMP, DETAIL, START, ("autopilot", True, 6.0), click("GamePlay", "BtnPause")],
-    "level_complete": [PLAY, RAMP, DETAIL, START, ("autopilot", True, 60.0)],
+    # The overlay is up, its bar filling, while level 1 loads behind it.
+    "loading": [PLAY, RAMP, DETAIL, click("LevelDetail", "BtnPlay", 0.8)],
+    "select_character": LEVEL_1,
+    "pause": LEVEL_1 + [("autopilot", True, 6.0), click("GamePlay", "BtnPause")],
+    "settings": LEVEL_1 + [("autopilot", True, 6.0), click("GamePlay", "BtnPause"), click("PauseRamp", "BtnSettings")],
+    "settings_off": LEVEL_1 + [("autopilot", True, 6.0), click("GamePlay", "BtnPause"),
+                               click("PauseRamp", "BtnSettings"), click("Settings", "Music", 0.5),
+                               click("Settings", "Sound", 0.5)],
+    # The first completed level gives a car: its popup opens over the result.
+    "reward_car": FINISHED,
+    "level_complete": FINISHED + [click("RewardUnlockCar", "BtnOk")],
+    "bonus": FINISHED + [click("RewardUnlockCar", "BtnOk"), click("LevelComplete", "BtnNext", 2.0)],
+    # The third completion (the profile has two) opens the mode-unlock popup when the bonus is left.
+    "mode_unlock": FINISHED + [click("LevelComplete", "BtnNext", 2.0), click("BonusReward", "BtnNext", 2.0)],
+    # The fourth completion (the profile has three) asks for a rating.
+    "rate": FINISHED,
+    # The character walks to the car first: the on-foot controls and the get-in button.
+    "get_in": JUMP + [("autopilot", True, 3.0)],
+    "jump_hud": JUMP + [("autopilot", True, 12.0)],
+    "pause_jump": JUMP + [("autopilot", True, 12.0), click("GamePlay", "BtnPause")],
+    # In the air the jump's rating shows; the first completion's car popup follows the result.
+    "jump_rating": JUMPED,
+    "jump_success": JUMP_DONE,
+    "jump_bonus": JUMP_DONE + [click("JumpSuccess", "BtnNext", 2.0)],
+    "city_hud": CITY + [("autopilot", True, 5.0)],
+    # The city's play period ends after a minute: the first completion's car, then the city's reward.
+    "city_result": CITY + [("autopilot", True, 62.0), click("RewardUnlockCar", "BtnOk", 2.0)],
+}
+
+
+def save(modes):
+    """A new player's progress with the game modes `modes` (their catalogue ids) unlocked."""
+    owned = {"currentUnlockAmount": 0, "isUnlocked": True}
+    wheel = {"$type": "UserWheelData", "id": 0, **owned}
+    car = {"$type": "UserCarData", "id": 0, **owned, "carColor": "", "wheelID": 0, "wheels": [wheel]}
+    return {"user_data": {
+        "$type": "UserData", "coin": 0, "highestLevel": 0, "currentLevel": 0, "currentCar": 0,
+        "currentCharacter": 0, "currentRampSeason": 0, "cars": [car],
+        "characters": [{"$type": "UserCharacterData", "id": i, **owned} for i in range(3)],
+        "modes": [{"$type": "UserModeData", "id": i, **owned} for i in modes],
+        "rampSeason": [{"$type": "UserRampSeasonData", "id": 0, **owned, "totalStar": 0, "highestLevel": 0,
+                        "currentLevel": 0, "levels": []}],
+        "jumpMode": {"$type": "UserJumpModeData", "highestLevel": 0, "currentLevel": 0}}}
+
+
+# Pictures of what only a returning player sees start from a data folder the tool writes first: each
+# file name with its JSON.
+PROFILES = {
+    "mode_unlock": {"prefs.json": {"RateCount": 2}},
+    "rate": {"prefs.json": {"RateCount": 3}},
+    # Special City (4) opens only after much play.
+    "city_hud": {"save.json": save([0, 4])},
+    "city_result": {"save.json": save([0, 4])},
 }
 
 
@@ -95,6 +160,10 @@ def run(stuntline, language, name, steps, out):
     picture = out / language / f"{name}.png"
     picture.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="screens-") as work:
+        data = pathlib.Path(work) / "data"
+        data.mkdir()
+        for file, content in PROFILES.get(name, {}).items():
+            (data / file).write_text(json.dumps(content))
         path = pathlib.Path(work) / "script.json"
         path.write_text(json.dumps(script(language, steps, picture.resolve()), indent=1))
         env = dict(os.environ, STUNTLINE_ASSETS_DIR=str(ROOT / "assets"), SDL_AUDIODRIVER="dummy",
@@ -102,7 +171,7 @@ def run(stuntline, language, name, steps, out):
         # The game scene itself: the start-up screens before it are not what these pictures show.
         try:
             done = subprocess.run([str(stuntline), "--headless", "--scene", "Game", "--input-script", str(path),
-                                   "--data-dir", str(pathlib.Path(work) / "data"), "--seed", "1"],
+                                   "--data-dir", str(data), "--seed", "1"],
                                   env=env, capture_output=True, text=True)
         except OSError as error:
             return language, name, False, [str(error)]

@@ -71,6 +71,22 @@ TEST_F(ChaseCameraTest, StaysAboveAHillBehindTheCar) {
   EXPECT_LT(AngleToCar(car), 30);
 }
 
+TEST_F(ChaseCameraTest, KeepsItsClearanceOverGroundJustBelowOrAboveIt) {
+  CarController& car = testing_support::ParkedCar();
+  ChaseCamera& chase = Chase(car);
+  StepSeconds(0.5);
+  const Vector3 free = camera->transform().position();
+  const float clearance = chase.groundClearance;
+  // Ground put under the camera, lower first: each top lifts it to the top plus its clearance.
+  const float tops[] = {free.y - clearance / 2, free.y + 1};
+  for (const float top : tops) {
+    SCOPED_TRACE(top - free.y);
+    testing_support::StaticBox("Ground", {free.x, top - 0.5f, free.z}, {2, 1, 2});
+    StepSeconds(0.5);
+    EXPECT_NEAR(camera->transform().position().y, top + clearance, 1e-3f);
+  }
+}
+
 TEST_F(ChaseCameraTest, StaysUprightBehindAnUpsideDownCarAndThroughItsRecovery) {
   CarController& car = testing_support::ParkedCar();
   Chase(car);

@@ -150,6 +150,42 @@ TEST_F(InputTest, DefaultBindingsDriveTheCar) {
   }
 }
 
+// Frames in turn, each with one change (or none) before it: the driving input shows it that frame,
+// whether an event brought it or not, and a press lasts that frame alone.
+TEST_F(InputTest, DrivingInputShowsEveryChangeTheFrameItHappens) {
+  struct Frame {
+    const char* what;
+    std::function<void(InputSystem&)> change;
+    DrivingInput expected;
+  };
+  const Frame frames[] = {
+      {"W held", [](InputSystem& in) { in.InjectKey(KeyCode::W, true); }, {.throttle = 1}},
+      {"nothing new", nullptr, {.throttle = 1}},
+      {"E pressed",
+       [](InputSystem& in) { in.InjectKey(KeyCode::E, true); },
+       {.throttle = 1, .enterExit = true}},
+      {"E still held", nullptr, {.throttle = 1}},
+      {"W rebound to steer right",
+       [](InputSystem& in) {
+         in.bindings[DrivingAction::Throttle].keys.clear();
+         in.bindings[DrivingAction::SteerRight].keys.push_back(KeyCode::W);
+       },
+       {.steer = 1}},
+      {"released", [](InputSystem& in) { in.InjectReleaseAll(); }, {}},
+      {"stick right",
+       [](InputSystem& in) { in.InjectControllerAxis(0, GamepadAxis::LeftX, 1); },
+       {.steer = 1}},
+      {"dead zone widened over the whole stick",
+       [](InputSystem& in) { in.gamepads().stickDeadZone = 1; },
+       {}},
+  };
+  for (const Frame& frame : frames) {
+    if (frame.change) frame.change(in());
+    StepFrames();
+    EXPECT_EQ(Input::driving(), frame.expected) << frame.what;
+  }
+}
+
 TEST_F(InputTest, StickAndTriggerDeadZones) {
   struct Case {
     GamepadAxis axis;

@@ -14,6 +14,8 @@ class Probe : public Behaviour {
  public:
   Probe(std::vector<std::string>& calls, std::string tag) : calls_(calls), tag_(std::move(tag)) {}
   std::function<void()> onStart, onUpdate;
+  using Behaviour::PauseUpdate;
+  using Behaviour::ResumeUpdate;
 
   void Awake() override { Record("Awake"); }
   void OnEnable() override { Record("OnEnable"); }
@@ -140,6 +142,39 @@ TEST_F(Lifecycle, DestroyImmediateDuringUpdateSkipsTheRestOfTheFrame) {
   EXPECT_EQ(calls, (Calls{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.OnDisable", "b.OnDestroy",
                           "a.LateUpdate"}));
   EXPECT_FALSE(refB);
+}
+
+// Frame by frame: who pauses or resumes b's Update during the pass, and the Updates that frame then runs.
+TEST_F(Lifecycle, PausedUpdateIsSkippedAndResumesInItsPlace) {
+  Probe& a = Add(CreateGameObject("A"), "a");
+  Probe& b = Add(CreateGameObject("B"), "b");
+  Probe& c = Add(CreateGameObject("C"), "c");
+  StepFrames(1);
+  struct Frame {
+    const char* what;
+    Probe* actor;
+    bool pause;
+    Calls updates;
+  };
+  const Frame frames[] = {
+      {"b pauses itself: c still runs", &b, true, {"a.Update", "b.Update", "c.Update"}},
+      {"paused", nullptr, false, {"a.Update", "c.Update"}},
+      {"a, before b, resumes it: b runs this pass", &a, false, {"a.Update", "b.Update", "c.Update"}},
+      {"a pauses b before its turn", &a, true, {"a.Update", "c.Update"}},
+      {"c, after b, resumes it: b's turn has passed", &c, false, {"a.Update", "c.Update"}},
+      {"back in its place", nullptr, false, {"a.Update", "b.Update", "c.Update"}},
+      {"c pauses b after its turn", &c, true, {"a.Update", "b.Update", "c.Update"}},
+      {"paused again", nullptr, false, {"a.Update", "c.Update"}},
+  };
+  b.ResumeUpdate();  // not paused: nothing changes (a second b in the list would run twice)
+  for (const Frame& frame : frames) {
+    for (Probe* probe : {&a, &b, &c}) probe->onUpdate = nullptr;
+    if (frame.actor) frame.actor->onUpdate = [&] { frame.pause ? b.PauseUpdate() : b.ResumeUpdate(); };
+    calls.clear();
+    StepFrames(1);
+    std::erase_if(calls, [](const std::string& call) { return !call.ends_with(".Update"); });
+    EXPECT_EQ(calls, frame.updates) << frame.what;
+  }
 }
 
 TEST_F(Lifecycle, ComponentAddedDuringStartStartsInTheSamePass) {

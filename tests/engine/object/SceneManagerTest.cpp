@@ -51,19 +51,22 @@ TEST_F(SceneManagerTest, ASceneItsCheckRefusesLoadsLikeAnUnknownOneUntilTheCheck
   bool accept = false;
   scenes().RegisterScene(
       "Level", [this](Scene&) { CreateGameObject("level").AddComponent<Tracked>(calls); },
-      [&] { return ++asked, accept; });
+      [&] { return ++asked, accept ? std::string() : std::string("its file does not read"); });
   EXPECT_EQ(asked, 0);
   EXPECT_TRUE(scenes().IsRegistered("Level"));
   EXPECT_FALSE(scenes().LoadScene("Level"));
   EXPECT_EQ(scenes().LoadSceneAsync("Level"), nullptr);
-  EXPECT_TRUE(log().ContainsFragment("Scene 'Level' couldn't be loaded because it was refused"));
+  EXPECT_TRUE(log().ContainsFragment(
+      "Scene 'Level' couldn't be loaded because it was refused: its file does not read"));
+  EXPECT_EQ(scenes().Refusal("Level"), "its file does not read");
   StepFrames(1);
   EXPECT_TRUE(calls.empty());
 
   accept = true;
   ASSERT_TRUE(scenes().LoadScene("Level"));
   StepFrames(1);
-  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(asked, 4);
+  EXPECT_EQ(scenes().Refusal("Level"), "");
   EXPECT_EQ(calls, (std::vector<std::string>{"level.Awake"}));
 }
 

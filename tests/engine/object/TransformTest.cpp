@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/object/World.h"
 #include "tests/support/EngineFixture.h"
@@ -123,6 +125,185 @@ TEST_F(TransformTest, WorldStampChangesWithAnythingOnTheChainAndNothingElse) {
   for (std::size_t i = 0; i < std::size(changes); ++i) {
     changes[i]();
     EXPECT_TRUE(changed()) << "change " << i;
+  }
+}
+
+TEST_F(TransformTest, ChildrenStampChangesWithEveryChildOrTheSetOfThemAndNothingElse) {
+  Transform& holder = CreateGameObject("Holder").transform();
+  Transform& first = CreateGameObject("First", &holder).transform();
+  Transform& second = CreateGameObject("Second", &holder).transform();
+  Transform& below = CreateGameObject("Below", &first).transform();
+  Transform& elsewhere = CreateGameObject("Elsewhere").transform();
+  Transform& stray = CreateGameObject("Stray", &elsewhere).transform();
+
+  std::uint64_t seen = holder.childrenStamp();
+  auto changed = [&] {
+    const std::uint64_t now = holder.childrenStamp();
+    const bool moved = now != seen;
+    seen = now;
+    return moved;
+  };
+  (void)first.position();
+  (void)second.rotation();
+  holder.SetLocalPosition({0, 5, 0});
+  below.SetLocalPosition({1, 0, 0});
+  stray.SetPosition({0, 4, 0});
+  EXPECT_FALSE(changed()) << "reads, the holder itself, grandchildren and other trees leave it";
+
+  const std::function<void()> changes[] = {
+      [&] {
+        first.SetLocalPosition({0, 1, 0});
+      },
+      [&] {
+        second.SetPosition({0, 2, 0});
+      },
+      [&] { first.SetRotation(Quaternion::Euler(10, 0, 0)); },
+      [&] {
+        second.SetLocalEulerAngles({0, 20, 0});
+      },
+      [&] {
+        first.SetLocalScale({2, 2, 2});
+      },
+      [&] { second.SetAsFirstSibling(); },
+      [&] { CreateGameObject("Third", &holder); },
+      [&] { stray.SetParent(&holder, false); },
+      [&] { first.SetParent(&elsewhere); },
+      [&] { World::Current().DestroyImmediate(second.gameObject()); },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    EXPECT_TRUE(changed()) << "change " << i;
+  }
+}
+
+/// World pose worked out from the local values up the chain, with none of the transform's own reads.
+struct ChainPose {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale;
+};
+ChainPose PoseFromLocals(const Transform& t) {
+  ChainPose pose{t.localPosition(), t.localRotation(), t.localScale()};
+  for (const Transform* p = t.parent(); p; p = p->parent()) {
+    pose.position = p->localPosition() + p->localRotation() * Vector3::Scale(p->localScale(), pose.position);
+    pose.rotation = (p->localRotation() * pose.rotation).normalized();
+    pose.scale = Vector3::Scale(p->localScale(), pose.scale);
+  }
+  return pose;
+}
+
+void ExpectPoseOfChain(const Transform& t, const std::string& step) {
+  SCOPED_TRACE(step + ": " + t.name());
+  const ChainPose expected = PoseFromLocals(t);
+  ExpectNear(t.position(), expected.position);
+  ExpectNear(t.forward(), expected.rotation * Vector3::forward());
+  ExpectNear(t.up(), expected.rotation * Vector3::up());
+  ExpectNear(t.lossyScale(), expected.scale);
+}
+
+TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeOnTheChain) {
+  // Two trees: Root/Mid/Leaf/Tip with a Side branch under Mid, and Other/OtherChild. Every transform is
+  // read after each step, so each step starts from kept poses; the leaf's rotation is read first, so its
+  // position is worked out after a part of its pose was already kept for the new chain.
+  Transform& root = CreateGameObject("Root").transform();
+  Transform& mid = CreateGameObject("Mid", &root).transform();
+  Transform& leaf = CreateGameObject("Leaf", &mid).transform();
+  Transform& tip = CreateGameObject("Tip", &leaf).transform();
+  Transform& side = CreateGameObject("Side", &mid).transform();
+  Transform& other = CreateGameObject("Other").transform();
+  Transform& otherChild = CreateGameObject("OtherChild", &other).transform();
+  root.SetLocalPosition({10, 0, -4});
+  root.SetLocalRotation(Quaternion::Euler(0, 30, 0));
+  mid.SetLocalPosition({0, 2, 3});
+  mid.SetLocalRotation(Quaternion::Euler(20, 0, 10));
+  mid.SetLocalScale({2, 2, 2});
+  leaf.SetLocalPosition({1, 0, 1});
+  leaf.SetLocalRotation(Quaternion::Euler(0, -45, 0));
+  tip.SetLocalPosition({0, 0, 2});
+  side.SetLocalPosition({-1, 0, 0});
+  other.SetLocalPosition({-20, 5, 0});
+  other.SetLocalRotation(Quaternion::Euler(0, 0, 90));
+  otherChild.SetLocalPosition({0, 3, 0});
+  const std::vector<const Transform*> all = {&root, &mid, &leaf, &tip, &side, &other, &otherChild};
+
+  struct Step {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Step steps[] = {
+      {"nothing changed", [] {}},
+      {"leaf moved",
+       [&] {
+         leaf.SetLocalPosition({0, 1, 0});
+       }},
+      {"leaf placed in the world",
+       [&] {
+         leaf.SetPosition({3, 3, 3});
+       }},
+      {"root moved",
+       [&] {
+         root.SetLocalPosition({0, 0, 7});
+       }},
+      {"root placed in the world",
+       [&] {
+         root.SetPosition({-2, 1, 0});
+       }},
+      {"mid turned", [&] { mid.SetLocalRotation(Quaternion::Euler(0, 90, 0)); }},
+      {"mid turned in the world", [&] { mid.SetRotation(Quaternion::Euler(45, 0, 0)); }},
+      {"mid turned by Euler angles",
+       [&] {
+         mid.SetLocalEulerAngles({0, 0, 30});
+       }},
+      {"root rotated about the world",
+       [&] {
+         root.Rotate({0, 60, 0}, Space::World);
+       }},
+      {"mid rotated about itself",
+       [&] {
+         mid.Rotate({10, 0, 0});
+       }},
+      {"root translated",
+       [&] {
+         root.Translate({0, 0, 5});
+       }},
+      {"mid looks at the other tree", [&] { mid.LookAt(other); }},
+      {"root scaled",
+       [&] {
+         root.SetLocalScale({1, 3, 1});
+       }},
+      {"mid scaled",
+       [&] {
+         mid.SetLocalScale({0.5f, 0.5f, 0.5f});
+       }},
+      {"leaf moved to the other tree keeping its local pose", [&] { leaf.SetParent(&otherChild, false); }},
+      {"the other tree's root moved",
+       [&] {
+         other.SetLocalPosition({4, 4, 4});
+       }},
+      {"leaf moved back keeping its world pose", [&] { leaf.SetParent(&side); }},
+      {"side moved",
+       [&] {
+         side.SetLocalPosition({0, -3, 0});
+       }},
+      {"the other tree put under the leaf", [&] { other.SetParent(&tip, false); }},
+      {"root turned with the other tree below it",
+       [&] { root.SetLocalRotation(Quaternion::Euler(0, 0, 45)); }},
+      {"mid made a root keeping its local pose", [&] { mid.SetParent(nullptr, false); }},
+      {"the old root moved, now apart",
+       [&] {
+         root.SetLocalPosition({100, 0, 0});
+       }},
+      {"mid moved as a root",
+       [&] {
+         mid.SetLocalPosition({0, 50, 0});
+       }},
+  };
+  for (const Transform* t : all) ExpectPoseOfChain(*t, "built");
+  for (const Step& step : steps) {
+    step.apply();
+    (void)leaf.rotation();
+    for (const Transform* t : all) ExpectPoseOfChain(*t, step.name);
+    for (const Transform* t : all) ExpectPoseOfChain(*t, std::string(step.name) + ", read again");
   }
 }
 

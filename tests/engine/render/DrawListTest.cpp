@@ -144,6 +144,22 @@ TEST_F(DrawListTest, KeepsTheNearestBlobShadowsForTheDrawsTheyReach) {
   }
 }
 
+TEST_F(DrawListTest, BlobShadowsOutOfViewTakeNoPlaceOfTheOnesInIt) {
+  // Nearer than the one in view, but behind the camera: they could darken no pixel of the frame.
+  for (int i = 0; i < DrawList::kMaxBlobShadows + 4; ++i) {
+    GameObject& go = CreateGameObject("Behind");
+    go.transform().SetPosition({0, 0, -12.0f - static_cast<float>(i)});
+    go.AddComponent<BlobShadow>();
+  }
+  GameObject& seen = CreateGameObject("InView");
+  seen.transform().SetPosition({0, 0, 20});
+  seen.AddComponent<BlobShadow>().size = {3, 3};
+
+  DrawList list = Collect();
+  ASSERT_EQ(list.blobs.size(), 1u);
+  EXPECT_NEAR(list.blobs[0].origin.z, 20, 1e-4f);
+}
+
 TEST_F(DrawListTest, ParticlesBecomeCameraFacingQuadsFarFirst) {
   GameObject& go = CreateGameObject("Burst");
   go.transform().SetPosition({0, 1, 0});

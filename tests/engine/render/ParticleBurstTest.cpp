@@ -35,6 +35,10 @@ TEST_F(ParticleBurstTest, FliesOutFallsAndDiesAfterItsLifetime) {
   EXPECT_TRUE(burst.isPlaying());
   StepSeconds(0.5);
   EXPECT_FALSE(burst.isPlaying());
+  burst.Play();
+  StepFrames(1);
+  ASSERT_TRUE(burst.isPlaying());
+  EXPECT_GT(burst.particles().front().age, 0) << "a burst played again flies again";
 }
 
 TEST_F(ParticleBurstTest, FollowsScaledTime) {

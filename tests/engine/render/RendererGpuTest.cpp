@@ -159,6 +159,21 @@ TEST_F(SceneGpuTest, QuadsDrawOverTheFrameInOrder) {
   EXPECT_TRUE(blended.r > 120 && blended.g > 40) << "half red over the world";
 }
 
+// The interface is drawn once a pixel, over the resolved world: multisampling it would only blend the
+// straight edges of quads (at four times the pixel cost on a software renderer).
+TEST_F(SceneGpuTest, QuadsAreDrawnOnceAPixelOverTheMultisampledWorld) {
+  REQUIRE_PIXELS();
+  Camera& camera = *BuildScene().camera;
+  StepFrames(1);
+  ASSERT_GT(renderer().settings.msaaSamples, 1);
+  renderer().quads().DrawQuad({50, 50, 100, 50}, Color::black());
+  renderer().quads().DrawQuad({100.25f, 50, 50, 50}, Color::white());  // three of a pixel's four samples
+  Image image = renderer().Capture(camera);
+  auto at = [&](int x, int y) { return image.GetPixel(x, image.height() - 1 - y); };
+  EXPECT_EQ(at(99, 75), Color32(0, 0, 0, 255));
+  EXPECT_EQ(at(100, 75), Color32(255, 255, 255, 255)) << "its centre is inside: the whole pixel";
+}
+
 // SDL's offscreen video driver stands in for a display here; the GL code is the same as for EGL.
 class WindowGpuTest : public testing_support::EngineFixture {
  protected:

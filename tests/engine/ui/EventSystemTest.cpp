@@ -194,6 +194,21 @@ TEST_F(EventSystemTest, TogglesFlipAndAGroupKeepsOneOn) {
   EXPECT_EQ(changes, 2);
 }
 
+// A switch's knob is drawn on its check mark: off, neither may show, or on and off look alike.
+TEST_F(EventSystemTest, AToggleShowsWhatIsDrawnOnItsCheckMarkOnlyWhileOn) {
+  auto& toggle = Box("Music", canvas.transform(), {200, 80}).gameObject().AddComponent<Toggle>();
+  Image& mark = Box("Checkmark", toggle.transform(), {100, 60});
+  Image& knob = Box("Knob", mark.transform(), {50, 50});
+  toggle.graphic = mark;
+  toggle.SetIsOnWithoutNotify(true);
+  ASSERT_TRUE(Click(toggle));
+  EXPECT_FALSE(mark.enabled());
+  EXPECT_FALSE(knob.gameObject().activeInHierarchy());
+  ASSERT_TRUE(Click(toggle));
+  EXPECT_TRUE(mark.enabled());
+  EXPECT_TRUE(knob.gameObject().activeInHierarchy());
+}
+
 TEST_F(EventSystemTest, DropdownsOpenAListAboveEverythingAndCloseOnAChoiceOrElsewhere) {
   Image& box = Box("Preset", canvas.transform(), {300, 60}, {0, 200});
   auto& dropdown = box.gameObject().AddComponent<Dropdown>();

@@ -28,10 +28,9 @@ struct RouteCase {
   float maxCornerKmh;
 };
 
-class RouteFollowerTest : public testing_support::EngineFixture,
-                          public ::testing::WithParamInterface<RouteCase> {
+class RouteFixture : public testing_support::EngineFixture {
  protected:
-  RouteFollowerTest() { testing_support::FlatGround(); }
+  RouteFixture() { testing_support::FlatGround(); }
 
   Route& MakeRoute(const std::vector<Vector3>& points) {
     GameObject& go = CreateGameObject("Route");
@@ -45,6 +44,8 @@ class RouteFollowerTest : public testing_support::EngineFixture,
     return follower;
   }
 };
+
+class RouteFollowerTest : public RouteFixture, public ::testing::WithParamInterface<RouteCase> {};
 
 TEST_P(RouteFollowerTest, CompletesTheRouteOnItsLine) {
   const RouteCase& c = GetParam();
@@ -145,19 +146,28 @@ TEST_F(RouteFollowerTest, KeepsToTheSpeedLimitsOfWaypoints) {
   EXPECT_GT(fastestAfter, 100);
 }
 
-// The corners ahead are worked out once, but a waypoint moved under way is braked for at once.
-TEST_F(RouteFollowerTest, BrakesForACornerMadeWhileDriving) {
-  Route& route = MakeRoute({{0, 0, 0}, {0, 0, 80}, {0, 0, 300}});
+/// A route that is straight through z = 80 until `change` turns it into a right angle there.
+struct CornerChange {
+  const char* name;
+  std::vector<Vector3> waypoints;
+  void (*change)(Transform& holder);
+};
+
+class CornerMadeWhileDriving : public RouteFixture, public ::testing::WithParamInterface<CornerChange> {};
+
+// The corners ahead are worked out once, but a corner made under way is braked for at once.
+TEST_P(CornerMadeWhileDriving, IsBrakedFor) {
+  Route& route = MakeRoute(GetParam().waypoints);
   CarController& car = testing_support::ParkedCar();
   RouteFollower& follower = Follow(car, route);
-  bool moved = false;
+  bool changed = false;
   float atCorner = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
         const float z = car.transform().position().z;
-        if (!moved && z > 5) {
-          route.transform().GetChild(2).SetPosition({-150, 0, 80});  // now a right angle at z = 80
-          moved = true;
+        if (!changed && z > 5) {
+          GetParam().change(route.transform());
+          changed = true;
         }
         if (z > 70 && follower.targetWaypoint() == 1) atCorner = std::max(atCorner, car.speed());
         return follower.targetWaypoint() == 2;
@@ -166,6 +176,19 @@ TEST_F(RouteFollowerTest, BrakesForACornerMadeWhileDriving) {
   EXPECT_GT(atCorner, 20);
   EXPECT_LT(atCorner, 80) << "braking into the new corner (near 100 km/h when it goes unseen)";
 }
+
+INSTANTIATE_TEST_SUITE_P(Routes, CornerMadeWhileDriving,
+                         ::testing::Values(CornerChange{"WaypointMoved",
+                                                        {{0, 0, 0}, {0, 0, 80}, {0, 0, 300}},
+                                                        [](Transform& holder) {
+                                                          holder.GetChild(2).SetPosition({-150, 0, 80});
+                                                        }},
+                                           CornerChange{"WaypointsReordered",
+                                                        {{0, 0, 0}, {0, 0, 80}, {0, 0, 300}, {-150, 0, 80}},
+                                                        [](Transform& holder) {
+                                                          holder.GetChild(3).SetSiblingIndex(2);
+                                                        }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(RouteFollowerTest, DisablingHandsTheCarBackWithInputsReleased) {
   Route& route = MakeRoute({{0, 0, 0}, {0, 0, 200}});

@@ -10,6 +10,7 @@
 
 #include "engine/ui/Format.h"
 #include "engine/vehicle/PlayerCharacter.h"
+#include "tests/gameplay/HighestLevelCases.h"
 #include "tests/gameplay/jump/JumpLevelFixture.h"
 
 namespace Base::Brimwood {
@@ -317,12 +318,7 @@ TEST_F(JumpGameManagerTest, TheRewardPaysDistanceAndAirTimeAtTheRatesOfTheGrade)
 
 TEST_F(JumpGameManagerTest, EveryLandingOnTheHighestLevelOpensTheNextOne) {
   const int last = LevelCount() - 1;
-  struct Case {
-    const char* name;
-    int highest, played, expected;
-  };
-  for (const Case& c :
-       {Case{"highest", 3, 3, 4}, Case{"an older one", 5, 3, 5}, Case{"the last", last, last, last}}) {
+  for (const HighestLevelCase& c : HighestLevelCases(last)) {
     SCOPED_TRACE(c.name);
     progress().SetHighestJumpModeLevel(c.highest);
     StartLevel(c.played);

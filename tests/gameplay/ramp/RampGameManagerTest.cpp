@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/gameplay/HighestLevelCases.h"
 #include "tests/gameplay/RampLevelFixture.h"
 
 namespace Base::Brimwood {
@@ -239,12 +240,7 @@ TEST_F(RampGameManagerTest, ThePendingCompletionDiesWithItsSession) {
 
 TEST_F(RampGameManagerTest, CompletingTheHighestLevelOpensTheNextOneOfTheSeason) {
   const int last = static_cast<int>(catalogue().GetRampSeasonLevels(0).size()) - 1;
-  struct Case {
-    const char* name;
-    int highest, played, expected;
-  };
-  for (const Case& c :
-       {Case{"highest", 3, 3, 4}, Case{"an older one", 5, 3, 5}, Case{"the last", last, last, last}}) {
+  for (const HighestLevelCase& c : HighestLevelCases(last)) {
     SCOPED_TRACE(c.name);
     progress().SetHighestRampSeasonLevel(0, c.highest);
     StartLevel(c.played);

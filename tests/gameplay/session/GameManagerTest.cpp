@@ -223,6 +223,14 @@ TEST_F(GameManagerTest, ANewModeSceneReplacesTheControllerOfTheOldOne) {
   EXPECT_EQ(session->AmountRespawn(), 5);
 }
 
+TEST_F(GameManagerTest, EverySessionStopsTimeOnPauseAndRestartsItOnPlay) {
+  engine::CreateGameObject("Session").AddComponent<GameManager>();  // no mode on top of it
+  GameStateManager::Pause();
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  GameStateManager::Play();
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 TEST_F(GameManagerTest, PauseAndResumeSetTheTimeScale) {
   GameManager::PauseGame();
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);

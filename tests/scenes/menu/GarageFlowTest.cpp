@@ -18,6 +18,7 @@
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/ColorUtility.h"
 #include "engine/ui/Text.h"
+#include "frontend/UIRewardUnlockModeController.h"
 #include "frontend/garage/CarUpgrades.h"
 #include "frontend/garage/GaraBuyItemController.h"
 #include "frontend/garage/GaraController.h"
@@ -313,6 +314,18 @@ TEST_F(GarageFlowTest, TheSecondCompletionAnnouncesTheSecondRewardCar) {
   UIRewardUnlockCarController& popup = *Registry().uiRewardUnlockCar;
   ASSERT_TRUE(SettleUntil([&] { return Shown(popup._uiAnim.get()); }));
   EXPECT_EQ(popup.carName->text(), "Boulder");  // the Level car with reward 2
+  EXPECT_FALSE(done);
+  ASSERT_TRUE(Press(&popup, "Panel/BtnOk"));
+  EXPECT_TRUE(SettleUntil([&] { return done; }));
+}
+
+TEST_F(GarageFlowTest, TheModeUnlockPopupWaitsForItsOk) {
+  StartGame();
+  bool done = false;
+  Registry().ShowRewardUnlockModePopup([&] { done = true; });
+  ASSERT_NE(Registry().uiRewardUnlockMode.get(), nullptr);
+  UIRewardUnlockModeController& popup = *Registry().uiRewardUnlockMode;
+  ASSERT_TRUE(SettleUntil([&] { return Shown(popup._uiAnim.get()); }));
   EXPECT_FALSE(done);
   ASSERT_TRUE(Press(&popup, "Panel/BtnOk"));
   EXPECT_TRUE(SettleUntil([&] { return done; }));

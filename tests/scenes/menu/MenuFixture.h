@@ -1,48 +1,26 @@
-// The game as a player starts it, headless: the scenes registered, an event system for presses, the
-// "Game" scene loaded and run until the home screen is up. Presses go through the hit test a touch uses.
+// The game as a player starts it, headless, run until the home screen is up. Presses go through the hit test
+// a touch uses.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <string_view>
 
-#include "ads/AdsManager.h"
-#include "ads/AdsSettings.h"
 #include "core/UIAnim.h"
 #include "core/UILoading.h"
-#include "engine/object/SceneManager.h"
-#include "engine/object/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiBind.h"
 #include "frontend/UIInstance.h"
-#include "scenes/SceneRegistry.h"
-#include "tests/data/ForgetDataManager.h"
-#include "tests/support/ServicesFixture.h"
+#include "tests/scenes/GameStartFixture.h"
 
 namespace scenes::menu {
 
-class MenuFixture : public testing_support::ServicesFixture {
+class MenuFixture : public GameStartFixture {
  protected:
-  MenuFixture() : adsSettings_(Base::Ads::AdsSettings::Required()) {
-    Base::Ads::AdsManager::ResetForNewRun();
-    // The data manager outlives scenes; each case starts the game without one, as a fresh install does.
-    Base::data_testing::ForgetDataManager();
-    engine::GameObject& events = engine::CreateGameObject("EventSystem");
-    engine::DontDestroyOnLoad(events);
-    events.AddComponent<engine::ui::EventSystem>();
-    RegisterScenes(engine::SceneManager::Get());
-  }
-  ~MenuFixture() override {
-    Base::data_testing::ForgetDataManager();
-    Base::Ads::AdsSettings::Required() = adsSettings_;
-  }
-
-  /// Loads "Game" and runs until the menu's home screen is shown; the language panel a first start opens
-  /// over it is closed as a player would.
+  /// A returning player's start through the splash, run until the menu's home screen is shown; the
+  /// language panel the game's very first start opens over it is closed as a player would.
   void StartGame() {
-    ASSERT_TRUE(engine::SceneManager::Get().LoadScene("Game"));
+    StartToMain();
     ASSERT_TRUE(SettleUntil(
         [] { return Base::Brimwood::UIInstance::instance && Shown(Registry().MainMenuUI.get()); }));
     const Base::UIAnim* language = Registry().uiSelectLanguage.get();
@@ -69,9 +47,6 @@ class MenuFixture : public testing_support::ServicesFixture {
     Settle(2);
     return taken;
   }
-
- private:
-  Base::Ads::AdsSettings adsSettings_;
 };
 
 }  // namespace scenes::menu

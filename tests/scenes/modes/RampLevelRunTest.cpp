@@ -171,6 +171,8 @@ TEST_F(RampLevelRunTest, ALevelFileThatDoesNotReadIsRefusedWithItsErrorAndTheGam
   ASSERT_TRUE(run);
   ASSERT_TRUE(RunUntil([this] { return run->loadFailed(); }, 60 * 5));
   EXPECT_EQ(log().Count(error), 1);
+  // The scene loader names the file's fault, not a scene the game lacks.
+  EXPECT_TRUE(log().Contains("[SceneHelper] SS0_LV20 was not loaded: " + error));
   StepFrames(3);
   EXPECT_EQ(engine::SceneManager::Get().GetActiveScene().name(), Constant::SCENE_HOME);
   EXPECT_EQ(Base::GameStateManager::CurrentState(), GameState::Main);

@@ -1,22 +1,22 @@
 // The Special City played on its shipped file through its mode scene, the way `stuntline --level
 // SpecialCityLevel` plays it: the player starts in the current car, the autopilot drifts in a plaza and
 // takes the kickers, and the period ends after its 60 s — in Complete when no interstitial is due — with
-// the coins of both kinds of event counted on its result line. With the screen registry's city popups the
-// period's end opens one offer, picked by the city's screen, and closing it starts the next period.
+// the coins of both kinds of event counted on its result line. The period's end opens one of the screen
+// registry's offers, picked by the city's screen, and closing it starts the next period.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
 #include "core/Constant.h"
-#include "core/UIAnimManager.h"
+#include "core/UIAnim.h"
 #include "engine/app/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiLayout.h"
-#include "frontend/UIExtraBonusController.h"
+#include "engine/storage/Prefs.h"
 #include "frontend/UIInstance.h"
+#include "frontend/UIRewardsBase.h"
 #include "gameplay/spcity/SPCityGameManager.h"
-#include "scenes/modes/CityPopups.h"
 #include "tests/scenes/LevelRunFixture.h"
 
 namespace scenes {
@@ -55,37 +55,31 @@ TEST_F(SpecialCityRunTest, ThePeriodOfTheAutopilotEarnsDriftAndAirCoinsAndEndsIn
 }
 
 TEST_F(SpecialCityRunTest, TheRegistrysOfferEndsThePeriodAndClosingItStartsARemotelyTimedNextOne) {
-  {
-    // The registry as the game scene builds it, with the city's popups.
-    engine::World::Build build(engine::World::Current());
-    engine::GameObject& root = engine::ui::CreateUiObject("UIInstance");
-    engine::DontDestroyOnLoad(root);
-    root.AddComponent<engine::ui::Canvas>().sortingOrder = 50;
-    root.AddComponent<Base::UIAnimManager>();
-    root.AddComponent<Base::Brimwood::UIInstance>();
-    BuildCityPopups(root.transform());
-  }
+  // The registry the game scene built, with the city's popups and the remove-ads offer. Past the completions
+  // whose reward-car, rating and unlock popups would open first: this one is the sixth.
+  engine::Prefs::SetInt(std::string(Constant::COMPLETE_COUNT), 5);
   const Base::Brimwood::UIInstance& registry = *Base::Brimwood::UIInstance::instance;
-  ASSERT_TRUE(registry.UIWaitSPCity && registry.UIX2Coins && registry.UIX3Coins);
+  const std::vector<const Base::UIAnim*> offers{registry.UIX2Coins.get(), registry.UIX3Coins.get(),
+                                                registry.UIRemoveAds.get()};
+  ASSERT_TRUE(registry.UIWaitSPCity);
+  for (const Base::UIAnim* offer : offers) ASSERT_NE(offer, nullptr);
+  const auto shown = [&offers] {
+    std::vector<const Base::UIAnim*> open;
+    for (const Base::UIAnim* offer : offers)
+      if (offer->status() == Base::UIAnimStatus::IsShow) open.push_back(offer);
+    return open;
+  };
   ASSERT_TRUE(Open(std::string(Constant::SPCITY_LEVEL)));
   auto* city = Base::Brimwood::SPCityGameManager::Current();
   ASSERT_NE(city, nullptr);
   city->End();
-  ASSERT_TRUE(NoInterstitialDueUntil(
-      [] {
-        const auto* registry = Base::Brimwood::UIInstance::instance.get();
-        return registry->UIX2Coins->status() == Base::UIAnimStatus::IsShow ||
-               registry->UIX3Coins->status() == Base::UIAnimStatus::IsShow;
-      },
-      5));
+  ASSERT_TRUE(NoInterstitialDueUntil([&] { return !shown().empty(); }, 5));
   EXPECT_EQ(run->result(), GameState::Complete);
   // One offer, not two: the city's screen picks it.
-  const bool doubled = registry.UIX2Coins->status() == Base::UIAnimStatus::IsShow;
-  const Base::UIAnim& open = doubled ? *registry.UIX2Coins : *registry.UIX3Coins;
-  EXPECT_EQ((doubled ? registry.UIX3Coins : registry.UIX2Coins)->status(), Base::UIAnimStatus::IsHide);
+  ASSERT_EQ(shown().size(), 1u);
 
   Constant::SPCITY_PLAY_SESSION_TIME = 90;  // the remote "timeSessionSPCity" arrived meanwhile
-  open.GetComponent<Base::Brimwood::UIExtraBonusController>()->btnNo->onClick.Invoke();
+  shown().front()->GetComponent<Base::Brimwood::UIRewardsBase>()->btnNo->onClick.Invoke();
   StepFrames(2);
   EXPECT_EQ(Base::GameStateManager::CurrentState(), GameState::Play);
   EXPECT_TRUE(city->IsCountDown());

@@ -33,13 +33,6 @@ bool Shown(const engine::Ref<engine::ui::Button>& button) {
   return button && button->gameObject().activeInHierarchy();
 }
 
-/// Marks the earlier launches: the year confirmed and the start-up interstitials all shown.
-void ReturningPlayer() {
-  engine::Prefs::SetInt(std::string(SplashPrefs::kShowBanner), 1);
-  engine::Prefs::SetInt(std::string(SplashPrefs::kShowInterstitial), 1);
-  ASSERT_TRUE(engine::Prefs::Save());
-}
-
 class SplashStartupTest : public SplashFixture {
  protected:
   /// The medium rectangles on screen.
