@@ -106,7 +106,7 @@ void InputSystem::BeginFrame() {
   // same bindings, every action holds as it did then: the devices read the same, less that frame's presses.
   const bool rebound = !readBindings_ || bindings != *readBindings_;
   if (rebound) readBindings_ = bindings;
-  if (!events.empty() || pads_.count() > 0) {
+  if (rebound || !events.empty() || pads_.count() > 0) {
     devices_ = ReadDevices();
   } else {
     devices_.enterExit = devices_.pause = false;

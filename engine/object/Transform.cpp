@@ -138,6 +138,7 @@ void Transform::SetSiblingIndex(int index) {
   auto moving = std::move(list[static_cast<std::size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(moving));
+  if (parent_) parent_->childrenStamp_ = ++clock_;
 }
 
 void Transform::SetAsLastSibling() {

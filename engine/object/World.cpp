@@ -85,9 +85,9 @@ std::unique_ptr<GameObject> World::ReleaseOwnership(GameObject& object) {
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
   std::unique_ptr<GameObject> owned = std::move(*it);
   list.erase(it);
+  object.transform_->Touch();  // while still a child, so the old parent's children stamp grows too
   object.parent_ = nullptr;
   object.transform_->parent_ = nullptr;
-  object.transform_->Touch();  // while still a child, so the old parent's children stamp grows too
   return owned;
 }
 
@@ -216,7 +216,7 @@ void World::SetUpdatePaused(Behaviour& behaviour, bool paused) {
     const auto at = std::find_if(updaters_.begin(), updaters_.end(),
                                  [&](const Ref<Behaviour>& b) { return b.get() == &behaviour; });
     if (at == updaters_.end()) return;  // destroyed: leaves the list at the frame's end
-    if (static_cast<std::size_t>(at - updaters_.begin()) < updateNext_) {}
+    if (static_cast<std::size_t>(at - updaters_.begin()) < updateNext_) --updateNext_;
     updaters_.erase(at);
   } else {
     // Destroyed behaviours, listed until the frame's end, have no place to keep.

@@ -9,13 +9,14 @@
 
 #include "engine/object/World.h"
 #include "engine/ui/Button.h"
+#include "tests/sdk/store/TestProducts.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace sdk::store {
 namespace {
 
-constexpr const char* kNoAds = "test.removeads";
+using test_products::kNoAds;
 
 class IAPButtonTest : public testing_support::ServicesFixture {
  protected:

@@ -9,12 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/store/Receipt.h"
+#include "tests/sdk/store/TestProducts.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace sdk::store {
 namespace {
 
-constexpr const char* kNoAds = "test.removeads";
+using test_products::kNoAds;
 constexpr const char* kCoins = "test.coins";
 
 class StoreTest : public testing_support::ServicesFixture {
