@@ -98,6 +98,9 @@ void DataManager::LoadNow() {
   // A damaged file was kept aside by the read, so the save that follows cannot write over it.
   if (std::optional<Base::GameData> saved = DataManagerBase::Load<Base::GameData>()) {
     GameData = std::make_shared<Base::GameData>(std::move(*saved));
+    // The upgrades bought go back on the live vehicles now: any save before that (a fetched remote
+    // configuration, a start-up ad count) would write the shipped levels over them.
+    if (VehicleDatas) VehicleDatas->UpdateFromSaveData(GameData->vehicleDatas);
   }
   // A file may hold null references; the defaults fill them.
   if (!GameData->gameConfig) GameData->gameConfig = std::make_shared<Base::GameConfig>(*gameData->gameConfig);

@@ -64,9 +64,4 @@ bool Buy(std::int32_t carId, const std::string& upgradeId) {
   return true;
 }
 
-void Restore() {
-  if (!DataManager::VehicleDatas || !DataManager::GameData) return;
-  DataManager::VehicleDatas->UpdateFromSaveData(DataManager::GameData->vehicleDatas);
-}
-
 }  // namespace Base::Brimwood::CarUpgrades

@@ -23,9 +23,6 @@ UpgradeItem* Find(std::int32_t carId, const std::string& upgradeId);
 /// and the balance covers the price; answers whether it did. The level is saved before the coins are
 /// taken, so a stop in between never charges for nothing.
 bool Buy(std::int32_t carId, const std::string& upgradeId);
-/// Puts the upgrade levels the save file holds back on the live vehicles; the data manager's load keeps
-/// its shipped copies, which would otherwise drop what the player bought.
-void Restore();
 
 }  // namespace CarUpgrades
 

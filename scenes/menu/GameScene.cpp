@@ -4,10 +4,8 @@
 #include "core/SceneHelper.h"
 #include "core/UIAnimManager.h"
 #include "data/catalogue/GameDataManager.h"
-#include "data/profile/DataManager.h"
 #include "data/progress/UserDataManager.h"
 #include "debug/DebugMode.h"
-#include "engine/event/Connection.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
@@ -15,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/PopupSelectLanguageController.h"
 #include "frontend/UIInstance.h"
-#include "frontend/garage/CarUpgrades.h"
 #include "scenes/menu/GameAudio.h"
 #include "scenes/menu/MenuScreens.h"
 #include "scenes/modes/CityPopups.h"
@@ -31,15 +28,7 @@ class ProgressStart final : public engine::Behaviour {
   void Awake() override {
     engine::DontDestroyOnLoad(Base::Brimwood::GameDataManager::Instance()->gameObject());
     engine::DontDestroyOnLoad(Base::Brimwood::UserDataManager::Instance()->gameObject());
-    // The splash's data step is bounded: data that comes after it restores the upgrades then.
-    if (Base::DataManager::IsLoaded)
-      Base::Brimwood::CarUpgrades::Restore();
-    else
-      loaded_ = Base::DataManager::OnLoaded.Add([] { Base::Brimwood::CarUpgrades::Restore(); });
   }
-
- private:
-  engine::ScopedConnection loaded_;
 };
 
 /// A manager kept across scene loads, made unless a live one is there.

@@ -1,5 +1,5 @@
-// The data manager: first and later runs, the save guard, the A/B group, damaged save files and the
-// play counters.
+// The data manager: first and later runs, the save guard, the A/B group, the saved vehicles put back at
+// the load, damaged save files and the play counters.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -84,6 +84,23 @@ TEST_F(DataManagerTest, SaveBeforeTheFirstLoadIsRefused) {
   DataManager::Save();
   EXPECT_TRUE(log().Contains("DataManager IsLoaded: False"));
   EXPECT_FALSE(FileData::Exists(DataManager::SAVEFILE));
+}
+
+TEST_F(DataManagerTest, TheSavedVehiclesAreBackOnTheLiveOnesSoASaveRightAfterTheLoadKeepsThem) {
+  Launch(3);
+  VehicleBase& bought = DataManager::VehicleDatas->list[0];
+  bought.isUnlocked = true;
+  bought._upgradeList.resize(1);
+  bought._upgradeList[0].id = "handling";
+  bought._upgradeList[0].currentLevel(2);
+  DataManager::Save();
+  Launch(3);
+  DataManager::Save();  // as a fetched remote configuration saves, before any scene reads the cars
+  Launch(3);
+  const VehicleBase& loaded = DataManager::VehicleDatas->list[0];
+  EXPECT_TRUE(loaded.isUnlocked);
+  ASSERT_EQ(loaded._upgradeList.size(), 1u);
+  EXPECT_EQ(loaded._upgradeList[0].currentLevel(), 2);
 }
 
 TEST_F(DataManagerTest, UnreadableSaveIsKeptAndTheDefaultsLoad) {

@@ -1,7 +1,8 @@
 // The garage as a player presses through it by hit test from the home screen: buying a car with coins,
 // unlocking one by rewarded videos, a purchase without enough coins, a wheel bought for one car, a paint
 // bought and kept across a reload of the saved progress, a stat upgrade bought up to its maximum and kept
-// across a reload of the save file, and the daily reward once per day.
+// across a reload of the save file and a start whose remote configuration saves during the splash, and the
+// daily reward once per day.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,6 +52,16 @@ class GarageFlowTest : public MenuFixture {
   static Base::UIAnim* Panel(std::string_view name) {
     engine::Transform* panel = Registry().MainMenuUI->transform().parent()->Find(name);
     return panel ? panel->gameObject().GetComponent<Base::UIAnim>() : nullptr;
+  }
+
+  /// An earlier run: one level of handling bought on the first car and saved.
+  void SaveOneHandlingLevel() {
+    engine::CreateGameObject("DataManager").AddComponent<Base::DataManager>();
+    ASSERT_TRUE(SettleUntil([] { return Base::DataManager::IsLoaded; }));
+    CarUpgrades::Find(0, "handling")->currentLevel(1);
+    CarUpgrades::Vehicle(0)->isUnlocked = true;
+    Base::DataManager::Save();
+    Base::data_testing::ForgetDataManager();
   }
 
   /// Home → Garage, on the car list.
@@ -253,29 +264,33 @@ TEST_F(GarageFlowTest, ATopSpeedUpgradeIsChargedOncePerLevelKeptAcrossAReloadAnd
   EXPECT_FALSE(CarUpgrades::Buy(car, "top_speed"));  // at the maximum: a third level is not sold
   SetCoins(0);                                       // the coins are not what keeps the level
 
-  // A new start: a fresh data manager reads the save file, and the game puts the levels back on the cars.
+  // A new start: a fresh data manager reads the save file and puts the levels back on the cars.
   Base::data_testing::ForgetDataManager();
   engine::CreateGameObject("DataManager").AddComponent<Base::DataManager>();
   ASSERT_TRUE(SettleUntil([] { return Base::DataManager::IsLoaded; }));
-  ASSERT_EQ(CarUpgrades::Find(car, "top_speed")->currentLevel(), 0);
-  CarUpgrades::Restore();
   EXPECT_EQ(CarUpgrades::Find(car, "top_speed")->currentLevel(), 2);
   EXPECT_EQ(CarUpgrades::Find(car, "acceleration")->currentLevel(), 0);
   EXPECT_GT(CarHandling::ForCar(factory, car).maxspeed, factorySpeed * 1.1f);
 }
 
 TEST_F(GarageFlowTest, AStartPutsTheSavedUpgradesBackOnTheCars) {
-  {
-    // An earlier run: one level of handling bought on the first car and saved.
-    engine::CreateGameObject("DataManager").AddComponent<Base::DataManager>();
-    ASSERT_TRUE(SettleUntil([] { return Base::DataManager::IsLoaded; }));
-    CarUpgrades::Find(0, "handling")->currentLevel(1);
-    CarUpgrades::Vehicle(0)->isUnlocked = true;
-    Base::DataManager::Save();
-    Base::data_testing::ForgetDataManager();
-  }
+  SaveOneHandlingLevel();
   StartGame();
   ASSERT_NE(CarUpgrades::Find(0, "handling"), nullptr);
+  EXPECT_EQ(CarUpgrades::Find(0, "handling")->currentLevel(), 1);
+}
+
+TEST_F(GarageFlowTest, ARemoteConfigAppliedDuringTheStartKeepsTheSavedUpgrades) {
+  SaveOneHandlingLevel();
+  // A fetched configuration is saved at once, while the splash still runs.
+  RemoteAdTimeOut(1);
+  StartGame();
+  ASSERT_NE(CarUpgrades::Find(0, "handling"), nullptr);
+  EXPECT_EQ(CarUpgrades::Find(0, "handling")->currentLevel(), 1);
+  // The save file still holds the level for the next start.
+  Base::data_testing::ForgetDataManager();
+  engine::CreateGameObject("DataManager").AddComponent<Base::DataManager>();
+  ASSERT_TRUE(SettleUntil([] { return Base::DataManager::IsLoaded; }));
   EXPECT_EQ(CarUpgrades::Find(0, "handling")->currentLevel(), 1);
 }
 

@@ -1,6 +1,7 @@
 // Start-up through the real splash scene, headless, to the menu's `Main` state: the first launch with the
 // year picker beside the medium rectangle and the start-up interstitial, the short path of later launches
-// and of players without ads, and every service failing or never answering.
+// and of players without ads, analytics ready once the menu is reached, and every service failing or never
+// answering.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "frontend/splash/SplashPrefs.h"
 #include "frontend/splash/YearPicker.h"
 #include "sdk/store/ReceiptSigner.h"
+#include "services/FirebaseManager.h"
 #include "tests/ads/PurchaseFixture.h"
 #include "tests/scenes/splash/SplashFixture.h"
 
@@ -109,6 +111,21 @@ TEST_F(SplashStartupTest, LaterLaunchTakesTheShortPathWithoutAnyStartUpAd) {
   EXPECT_EQ(LoadsOf(OpenUnits().interOpenIds.front()), 0);
   EXPECT_TRUE(log().Contains("AD SPLASH Interstitial try show IsCanShowAd False"));
   EXPECT_FALSE(log().ContainsFragment("DOAutoCloseAndLoadGame"));
+}
+
+TEST_F(SplashStartupTest, AnalyticsAreReadyAfterTheStartAndItsEventsReachTheService) {
+  StartToMain();
+  EXPECT_EQ(Base::FirebaseManager::AnalyticStatus.load(), Base::FirebaseStatus::Initialized);
+  EXPECT_FALSE(log().ContainsFragment("[Firebase] NULL"));
+  auto sent = [this](const std::string& name) {
+    for (const auto& event : services().analytics().Events())
+      if (event["name"] == name) return true;
+    return false;
+  };
+  // One the splash sends on its way to the game scene, one sent from the menu.
+  EXPECT_TRUE(sent("load_scene_game"));
+  Base::FirebaseManager::LogEvent("Menu_Check");
+  EXPECT_TRUE(sent("menu_check"));
 }
 
 TEST_F(SplashStartupTest, PlayerWhoRemovedAdsSeesNoStartUpAdOnTheFirstLaunch) {
