@@ -18,6 +18,7 @@
 #include "engine/ui/UiBind.h"
 #include "engine/ui/UiLayout.h"
 #include "frontend/UIInstance.h"
+#include "frontend/garage/UICoinsController.h"
 #include "gameplay/camera/BrainCameraController.h"
 #include "gameplay/camera/GetTargetCamera.h"
 #include "gameplay/camera/VirtualCameraController.h"
@@ -199,6 +200,8 @@ UISPCityGamePlayManager& BuildSPCity() {
   UiBind::Find<engine::GameObject>(*root, "Respawns").SetActive(false);
   const engine::GameObject& ui = Overlay("GamePlaySPCity", *root);
   screen.moneyUITransform = UiBind::Find<engine::ui::RectTransform>(ui, "Coins/Icon");
+  UiBind::Find<engine::GameObject>(ui, "Coins").AddComponent<UICoinsController>().coinsTxt =
+      UiBind::Find<engine::ui::Text>(ui, "Coins/Text");
   screen.iconMoneyTemplate = {"CoinIcon", [](engine::Transform* parent) -> engine::GameObject& {
                                 engine::GameObject* icon = engine::ui::UiLayout::Load("CoinIcon", parent);
                                 if (icon == nullptr)

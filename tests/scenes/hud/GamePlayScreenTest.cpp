@@ -1,13 +1,15 @@
 // The gameplay screen as scene assembly builds it from its layouts: every field bound, every label
-// localised, the on-screen buttons feeding the same driving input as the keys.
+// localised, the on-screen buttons feeding the same driving input as the keys, the city's coin count.
 #include "scenes/hud/GamePlayScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/GameStateManager.h"
+#include "data/progress/UserDataManager.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -23,11 +25,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBind.h"
+#include "frontend/garage/UICoinsController.h"
 #include "gameplay/camera/BrainCameraController.h"
 #include "gameplay/hud/UIGamePlayManager.h"
 #include "gameplay/missions/EventsShowerController.h"
 #include "gameplay/missions/MissionProgressController.h"
 #include "gameplay/ramp/UIRampGamePlayManager.h"
+#include "gameplay/spcity/UISPCityGamePlayManager.h"
 #include "tests/support/SystemFixture.h"
 
 namespace scenes {
@@ -43,7 +47,10 @@ class GamePlayScreenTest : public testing_support::SystemFixture<engine::InputSy
     events.AddComponent<engine::ui::EventSystem>();
     events.AddComponent<engine::ui::InputModule>();
   }
-  ~GamePlayScreenTest() override { engine::Localization::SetLanguage("en"); }
+  ~GamePlayScreenTest() override {
+    engine::Localization::SetLanguage("en");
+    UserDataManager::loadScene = nullptr;
+  }
 
   /// Holds the button at `path` down for a frame, then lets go.
   void Press(const engine::GameObject& root, const std::string& path,
@@ -125,6 +132,25 @@ TEST_F(GamePlayScreenTest, ThePauseButtonPausesTheGame) {
   Base::GameStateManager::Play();
   EXPECT_TRUE(engine::ui::Click(*screen.btnPause));
   EXPECT_EQ(Base::GameStateManager::CurrentState(), Base::GameState::Pause);
+}
+
+TEST_F(GamePlayScreenTest, TheCityCoinPanelShowsTheBalanceAndFollowsIt) {
+  UserDataManager::loadScene = [](std::string_view) {};  // the store's start stays off the menus
+  engine::CreateGameObject("GameStateManager").AddComponent<Base::GameStateManager>();
+  UserDataManager& progress = *UserDataManager::Instance();
+  progress.UpdateUserCoin(250 - progress.GetUserCoin());
+  Base::GameStateManager::Play();
+  UISPCityGamePlayManager& screen = GamePlayScreen::BuildSPCity();
+  StepFrames(1);
+  const auto* counter = screen.gameObject().GetComponentInChildren<UICoinsController>(true);
+  ASSERT_NE(counter, nullptr);
+  ASSERT_TRUE(counter->coinsTxt);
+  EXPECT_EQ(counter->coinsTxt->text(), "250");
+  // The counter stands in the panel the flying coins head for.
+  EXPECT_EQ(counter->coinsTxt->transform().parent(), screen.moneyUITransform->parent());
+  progress.UpdateUserCoin(500);
+  StepSeconds(2);
+  EXPECT_EQ(counter->coinsTxt->text(), "750");
 }
 
 }  // namespace
