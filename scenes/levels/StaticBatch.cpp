@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,8 +15,11 @@ template <class Vertices, class Indices>
 void StaticBatch::AddTriangles(const Vertices& vertices, const Indices& indices, const Placement& place,
                                const std::shared_ptr<engine::Material>& material) {
   if (indices.empty()) return;
+  // One matrix for the part: a level loads tens of thousands of corners, and a quaternion turn per corner
+  // was a tenth of the load.
+  const engine::Matrix4x4 transform = engine::Matrix4x4::TRS(place.position, place.rotation, place.scale);
   // A part goes in the square of its first corner: parts are small against the squares.
-  const Vector3 at = place.Apply(vertices[indices[0]].position);
+  const Vector3 at = transform.MultiplyPoint3x4(vertices[indices[0]].position);
   const Key key{material.get(), static_cast<int>(std::floor(at.x / kCell)),
                 static_cast<int>(std::floor(at.z / kCell))};
   Part& part = parts_[key];
@@ -25,7 +29,8 @@ void StaticBatch::AddTriangles(const Vertices& vertices, const Indices& indices,
     const engine::Vertex& a = vertices[indices[i]];
     const engine::Vertex& b = vertices[indices[i + 1]];
     const engine::Vertex& c = vertices[indices[i + 2]];
-    const Vector3 pa = place.Apply(a.position), pb = place.Apply(b.position), pc = place.Apply(c.position);
+    const Vector3 pa = transform.MultiplyPoint3x4(a.position), pb = transform.MultiplyPoint3x4(b.position),
+                  pc = transform.MultiplyPoint3x4(c.position);
     // Flat shading: the face's own normal, which a scale along one axis would have bent.
     const Vector3 normal = Vector3::Cross(pb - pa, pc - pa).normalized();
     if (normal.sqrMagnitude() == 0) continue;

@@ -67,6 +67,12 @@ JUMP = [PLAY, click("SelectMode", "ModeCarJump", 8.0)]
 JUMPED = JUMP + [("autopilot", True, 40.0)]
 JUMP_DONE = JUMP + [("autopilot", True, 55.0), click("RewardUnlockCar", "BtnOk")]
 CITY = [PLAY, click("SelectMode", "ModeSpecialCity", 10.0)]
+# The autopilot gets the car going, then the car is steered hard left and right off the track until the
+# five respawns are spent: the sixth fall ends the run.
+OFF_TRACK = [("autopilot", True, 8.0), ("autopilot", False, 0.1), ("throttle", 1, 0.1)] + [
+    ("steer", 1 if fall % 2 == 0 else -1, 5.0) for fall in range(6)]
+# Past the start line the car is braked to a stop: the jump's minute runs out before it reaches the end.
+STOPPED = JUMP + [("autopilot", True, 12.0), ("autopilot", False, 0.1), ("throttle", 0, 0.1), ("brake", 1, 60.1)]
 
 # Each picture: the presses from the home screen to it, each followed by its wait in seconds.
 PICTURES = {
@@ -108,7 +114,21 @@ PICTURES = {
     "jump_rating": JUMPED,
     "jump_success": JUMP_DONE,
     "jump_bonus": JUMP_DONE + [click("JumpSuccess", "BtnNext", 2.0)],
+    # Out of respawns on a season's level: the revive offer counts down.
+    "revive_ramp": LEVEL_1 + OFF_TRACK,
+    # Out of respawns on a level of the plain list: the level's failure.
+    "level_fail": [PLAY, click("SelectMode", "BtnLevels"), ("click", "LevelSelection/Levels/LevelBtn", 8.0)] + OFF_TRACK,
+    "revive_jump": STOPPED,
+    # The offer's countdown ends, its Skip leaves the failed jump's result.
+    "jump_fail": STOPPED + [("brake", 1, 10.0), click("ReviveJump", "BtnSkip", 2.0)],
     "city_hud": CITY + [("autopilot", True, 5.0)],
+    # The autopilot's route leaves the ground over a bump, then slides through a turn: each event's widget.
+    "city_air_time": CITY + [("autopilot", True, 17.0)],
+    "city_drift": CITY + [("autopilot", True, 21.5)],
+    # An interstitial is due once 15 s were played: the period's end waits for it.
+    "city_wait": CITY + [("autopilot", True, 51.0)],
+    # The reward offer after the period is one of three at random: the seed below draws the remove-ads one.
+    "remove_ads": CITY + [("autopilot", True, 56.0), click("RewardUnlockCar", "BtnOk", 2.0)],
     # The city's play period ends after a minute: the first completion's car, then the city's reward.
     "city_result": CITY + [("autopilot", True, 62.0), click("RewardUnlockCar", "BtnOk", 2.0)],
 }
@@ -137,7 +157,13 @@ PROFILES = {
     # Special City (4) opens only after much play.
     "city_hud": {"save.json": save([0, 4])},
     "city_result": {"save.json": save([0, 4])},
+    "city_wait": {"save.json": save([0, 4])},
+    "city_air_time": {"save.json": save([0, 4])},
+    "city_drift": {"save.json": save([0, 4])},
+    "remove_ads": {"save.json": save([0, 4])},
 }
+# The random seed of a picture whose screen is drawn by chance; the others run with 1.
+SEEDS = {"remove_ads": 6}
 
 
 def script(language, steps, picture):
@@ -171,7 +197,7 @@ def run(stuntline, language, name, steps, out):
         # The game scene itself: the start-up screens before it are not what these pictures show.
         try:
             done = subprocess.run([str(stuntline), "--headless", "--scene", "Game", "--input-script", str(path),
-                                   "--data-dir", str(data), "--seed", "1"],
+                                   "--data-dir", str(data), "--seed", str(SEEDS.get(name, 1))],
                                   env=env, capture_output=True, text=True)
         except OSError as error:
             return language, name, False, [str(error)]

@@ -1,11 +1,13 @@
 // The Special City screen on its layouts (assets/ui/GamePlaySPCity.json, the widget EventSPCity.json
 // and the icon CoinIcon.json, bound by the paths scene assembly uses): a retiring widget pays and its
-// coins fly from the widget's coin to the counter.
+// coins fly from the widget's coin to the counter; the widget's measure, coin and reward stand apart.
 #include "gameplay/spcity/UISPCityGamePlayManager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/object/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBind.h"
 #include "engine/ui/UiLayout.h"
 #include "tests/gameplay/spcity/SPCityFixture.h"
@@ -78,6 +80,29 @@ TEST_F(UISPCityGamePlayManagerTest, ARetiringDriftSendsFiveCoinsFromItsWidgetToT
   EXPECT_GT(lastLeft, firstLeft + way * 0.2f);  // the last took off 0.4 s later
   StepSeconds(0.4 + 0.1);
   EXPECT_EQ(FlyingIcons(), 0);
+}
+
+// The widget's coin stands left of its reward, the reward fits its box, and the measure ends before them.
+TEST_F(UISPCityGamePlayManagerTest, AnEventWidgetsMeasureCoinAndRewardStandApart) {
+  OpenCityOnTheLayouts();
+  session->UpdateEvent(SubMissionGameData::ESubMissionType::AirTime, 12.5f);
+  engine::GameObject* widget =
+      screen->eventsShowerController->GetEventGo(SubMissionGameData::ESubMissionType::AirTime);
+  ASSERT_NE(widget, nullptr);
+  StepSeconds(0.6);  // slid into place
+  const auto rect = [&](const char* path) {
+    return UiBind::Find<engine::ui::RectTransform>(*widget, path).worldRect();
+  };
+  const engine::ui::Rect label = rect("Label"), money = rect("Money"), icon = rect("Money/Icon"),
+                         reward = rect("Money/Reward");
+  const auto& rewardText = UiBind::Find<engine::ui::Text>(*widget, "Money/Reward");
+  ASSERT_EQ(rewardText.text(), "+1250");
+  EXPECT_LE(icon.x + icon.width, reward.x) << "the coin covers the reward's first characters";
+  EXPECT_LE(rewardText.preferredWidth(), reward.width) << "the reward runs out of its box";
+  EXPECT_LE(label.x + label.width, money.x) << "the measure runs under the coin";
+  EXPECT_LE(UiBind::Find<engine::ui::Text>(*widget, "Label").preferredWidth(), label.width);
+  const engine::ui::Rect panel = dynamic_cast<engine::ui::RectTransform&>(widget->transform()).worldRect();
+  EXPECT_LE(money.x + money.width, panel.x + panel.width);
 }
 
 }  // namespace
