@@ -1,5 +1,6 @@
 // The gameplay screen as scene assembly builds it from its layouts: every field bound, every label
-// localised, the on-screen buttons feeding the same driving input as the keys, the city's coin count.
+// localised and the get-out label clear of its button's edges, the on-screen buttons feeding the same driving
+// input as the keys, the city's coin count.
 #include "scenes/hud/GamePlayScreen.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,24 @@ TEST_F(GamePlayScreenTest, EveryLabelIsLocalisedInEveryLanguage) {
     }
   }
   EXPECT_FALSE(log().ContainsFragment("Localization"));
+}
+
+TEST_F(GamePlayScreenTest, TheGetOutLabelKeepsAMarginInEveryLanguage) {
+  UIGamePlayManager& screen = GamePlayScreen::Build();
+  screen.SwitchControl(false);  // driving: the get-out button is up
+  StepFrames(1);
+  const auto& button =
+      engine::ui::UiBind::Find<engine::ui::RectTransform>(screen.gameObject(), "ControlsCar/BtnGetOut");
+  const auto& label =
+      engine::ui::UiBind::Find<engine::ui::Text>(screen.gameObject(), "ControlsCar/BtnGetOut/Label");
+  constexpr float kMargin = 16;  // on each side of the centred label, so it never touches the edges
+  for (const char* language : {"en", "fr", "ja", "es"}) {
+    ASSERT_TRUE(engine::Localization::SetLanguage(language));
+    StepFrames(1);
+    SCOPED_TRACE(std::string(language) + " " + label.text());
+    EXPECT_EQ(label.text(), engine::Localization::Get("hud.getOut"));
+    EXPECT_LE(label.preferredWidth() + 2 * kMargin, button.rect().width);
+  }
 }
 
 TEST_F(GamePlayScreenTest, TheOnScreenPedalsDriveLikeTheKeysAndShowOnlyForTouch) {
