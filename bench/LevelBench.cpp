@@ -13,118 +13,28 @@
 #include <string>
 #include <vector>
 
+#include "bench/LevelGame.h"
 #include "bench/PhysicsTiming.h"
 #include "core/GameStateManager.h"
-#include "engine/app/Engine.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/input/InputSystem.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/CanvasRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/storage/DataFolder.h"
-#include "scenes/LevelAutopilot.h"
-#include "scenes/SceneRegistry.h"
 #include "scenes/levels/LevelLibrary.h"
 #include "scenes/levels/LevelReader.h"
 #include "scenes/modes/LevelLauncher.h"
 #include "scenes/modes/LevelRun.h"
-#include "sdk/Services.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-/// Far past any level's finish.
-constexpr int kMaxFrames = 20 * 60 * 60;
-/// The level with the most objects and props.
-constexpr const char* kBusiestLevel = "SS1_LV9";
-/// The scene a game starts in.
-constexpr const char* kStartScene = "Splash";
+using bench::kBusiestLevel;
+using bench::kFrame;
+using bench::kMaxFrames;
+using bench::Levels;
 
-/// A data folder of its own for the process's saves, removed at its end: one for the whole process, since
-/// the game's stores keep the path they first read from. It is made in memory (/dev/shm) when there is one,
-/// so that the figures leave out the disk's latency of the saves (each fsyncs) and keep their work;
-/// BENCH_DATA_ROOT names another folder to make it in (the temporary folder on disk, say).
-struct ScratchData {
-  ScratchData() {
-    std::filesystem::path root = std::filesystem::temp_directory_path();
-    std::error_code error;
-    if (const char* chosen = std::getenv("BENCH_DATA_ROOT")) {
-      root = chosen;
-    } else if (std::filesystem::is_directory("/dev/shm", error)) {
-      root = "/dev/shm";
-    }
-    std::string pattern = (root / "stuntline-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-    engine::DataFolder::SetOverride(path);
-  }
-  ~ScratchData() {
-    engine::DataFolder::ClearOverride();
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-  }
-  std::filesystem::path path;
-
-  static void Use() { static const ScratchData data; }
+/// A headless level run as the command line makes one: the null renderer.
+struct Game : bench::LevelGame {
+  Game() : LevelGame(engine::RenderBackend::CreateNull(1280, 720)) {}
 };
-
-/// Sets the scratch data folder up before anything else of a game is made.
-struct UsesScratchData {
-  UsesScratchData() { ScratchData::Use(); }
-};
-
-/// The systems of a headless level run, with the game's managers and every scene registered.
-struct Game : UsesScratchData {
-  Game()
-      : engine(engine::Engine::Options{0}),
-        services(sdk::ServiceSettings::Load()),
-        renderer(engine::RenderBackend::CreateNull(1280, 720)),
-        canvas(renderer),
-        input(engine),
-        audio(engine) {
-    audio.mixWhenSilent = false;  // as a headless run
-    engine.AddSystem(canvas);
-    engine.AddSystem(renderer);
-    scenes::RegisterScenes(engine::SceneManager::Get(), scenes::Driver::Autopilot);
-  }
-  ~Game() {
-    engine.Quit();
-    engine.RemoveSystem(renderer);
-    engine.RemoveSystem(canvas);
-  }
-
-  /// Starts the game as the command line does (the level opens once the menu is reached) and steps until
-  /// the autopilot is driving.
-  engine::Ref<scenes::LevelRun> Open(const std::string& level) {
-    engine::Ref<scenes::LevelRun> run = scenes::LevelRun::Open(level, false);
-    if (!run || !engine::SceneManager::Get().LoadScene(kStartScene))
-      std::abort();  // not a shipped level, or no start scene
-    for (int i = 0; i < kMaxFrames && !Driving(); ++i) engine.Step(kFrame);
-    return run;
-  }
-  static bool Driving() {
-    const auto* pilot = engine::World::Current().FindObjectOfType<scenes::LevelAutopilot>();
-    return pilot && pilot->phase() == scenes::LevelAutopilot::Phase::Driving;
-  }
-
-  engine::Engine engine;
-  sdk::Services services;
-  engine::Renderer renderer;
-  engine::CanvasRenderer canvas;
-  engine::InputSystem input;
-  engine::AudioMixer audio;
-};
-
-/// Every level of every mode, by scene name.
-std::vector<std::string> Levels() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(scenes::LevelLibrary::Folder()))
-    if (scenes::AddressOf(entry.path().stem().string())) names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 /// Timed: 20 s of driving the busiest level (the counters give the figures per frame), with the physics
 /// steps inside timed on their own.

@@ -12,87 +12,33 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
-#include "engine/audio/AudioMixer.h"
+#include "bench/LevelGame.h"
 #include "engine/camera/Camera.h"
-#include "engine/input/InputSystem.h"
-#include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
-#include "engine/render/CanvasRenderer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
-#include "engine/storage/DataFolder.h"
-#include "scenes/LevelAutopilot.h"
-#include "scenes/SceneRegistry.h"
-#include "scenes/levels/LevelLibrary.h"
-#include "scenes/modes/LevelLauncher.h"
-#include "scenes/modes/LevelRun.h"
-#include "sdk/Services.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using bench::kBusiestLevel;
+using bench::kFrame;
+using bench::kMaxFrames;
+using bench::Levels;
+
 /// How long the autopilot drives before the frame is drawn: mid-run on the city's levels.
 constexpr int kMidRunFrames = 10 * 60;
-/// Far past any level's wait for its car.
-constexpr int kMaxFrames = 20 * 60 * 60;
-constexpr const char* kBusiestLevel = "SS1_LV9";
 /// Fixed, so that each benchmark opens its level once.
 constexpr int kIterations = 20;
 
-/// The process's saves go to a scratch folder in memory, removed at the end.
-struct ScratchData {
-  ScratchData() {
-    std::string pattern = "/dev/shm/stuntline-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-    engine::DataFolder::SetOverride(path);
-  }
-  ~ScratchData() {
-    engine::DataFolder::ClearOverride();
-    std::error_code error;
-    std::filesystem::remove_all(path, error);
-  }
-  std::filesystem::path path;
-};
-
 /// The systems of `stuntline --level <name> --autoplay` drawing offscreen, with `level` open and driven
 /// for kMidRunFrames (or to its result, if sooner).
-struct DrawnLevel {
+struct DrawnLevel : bench::LevelGame {
   explicit DrawnLevel(const std::string& level)
-      : engine(engine::Engine::Options{0}),
-        services(sdk::ServiceSettings::Load()),
-        renderer(engine::RenderBackend::CreateOffscreen(1280, 720)),
-        canvas(renderer),
-        input(engine),
-        audio(engine) {
-    audio.mixWhenSilent = false;
-    engine.AddSystem(canvas);
-    engine.AddSystem(renderer);
-    scenes::RegisterScenes(engine::SceneManager::Get(), scenes::Driver::Autopilot);
-    engine::Ref<scenes::LevelRun> run = scenes::LevelRun::Open(level, false);
-    // The game starts in the splash, which opens the level once the menu is reached.
-    if (!run || !engine::SceneManager::Get().LoadScene("Splash")) std::abort();
-    for (int i = 0; i < kMaxFrames && !Driving(); ++i) engine.Step(kFrame);
+      : LevelGame(engine::RenderBackend::CreateOffscreen(1280, 720)) {
+    engine::Ref<scenes::LevelRun> run = Open(level);
     for (int i = 0; i < kMidRunFrames && run && !run->result(); ++i) engine.Step(kFrame);
   }
-  ~DrawnLevel() {
-    engine.Quit();
-    engine.RemoveSystem(renderer);
-    engine.RemoveSystem(canvas);
-  }
-  static bool Driving() {
-    const auto* pilot = engine::World::Current().FindObjectOfType<scenes::LevelAutopilot>();
-    return pilot && pilot->phase() == scenes::LevelAutopilot::Phase::Driving;
-  }
-
-  engine::Engine engine;
-  sdk::Services services;
-  engine::Renderer renderer;
-  engine::CanvasRenderer canvas;
-  engine::InputSystem input;
-  engine::AudioMixer audio;
 };
 
 double ProcessCpuSeconds() {
@@ -105,7 +51,6 @@ double ProcessCpuSeconds() {
 /// over the level, which a player mid-run chose long ago.
 void Scratch() {
   static const bool started = [] {
-    static ScratchData data;
     DrawnLevel first(kBusiestLevel);
     return true;
   }();
@@ -159,14 +104,6 @@ void BM_LevelFrame(benchmark::State& state, const std::string& level, int sample
   state.counters["triangles"] = triangles;
   state.counters["blob_shadows"] = static_cast<double>(frame.blobs.size());
   state.counters["quads"] = static_cast<double>(game.renderer.quads().quads().size());
-}
-
-std::vector<std::string> Levels() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(scenes::LevelLibrary::Folder()))
-    if (scenes::AddressOf(entry.path().stem().string())) names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 void Register(const std::string& name, const std::string& level, int samples, bool readBack,
