@@ -1,6 +1,6 @@
-// What the level benchmarks share: a scratch data folder for the process's saves, and the systems of
-// `stuntline --level <name> --autoplay` on a chosen render backend, started through the splash and
-// stepped until the autopilot drives.
+// What the level benchmarks share: a scratch data folder for the process's saves, and a headless game
+// opening a level as `stuntline --level <name> --autoplay` does, started through the splash and stepped
+// until the autopilot drives.
 #pragma once
 
 #include <algorithm>
@@ -11,20 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/Engine.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/input/InputSystem.h"
+#include "bench/HeadlessGame.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
-#include "engine/render/CanvasRenderer.h"
-#include "engine/render/Renderer.h"
 #include "engine/storage/DataFolder.h"
 #include "scenes/LevelAutopilot.h"
-#include "scenes/SceneRegistry.h"
 #include "scenes/levels/LevelLibrary.h"
 #include "scenes/modes/LevelLauncher.h"
 #include "scenes/modes/LevelRun.h"
-#include "sdk/Services.h"
 
 namespace bench {
 
@@ -69,27 +63,10 @@ struct UsesScratchData {
   UsesScratchData() { ScratchData::Use(); }
 };
 
-/// The systems of a headless level run drawing through `backend`, with every scene registered.
-struct LevelGame : UsesScratchData {
+/// A headless level run drawing through `backend`, its saves in the scratch data folder.
+struct LevelGame : UsesScratchData, HeadlessGame {
   explicit LevelGame(std::unique_ptr<engine::RenderBackend> backend)
-      : engine(engine::Engine::Options{0}),
-        services(sdk::ServiceSettings::Load()),
-        renderer(std::move(backend)),
-        canvas(renderer),
-        input(engine),
-        audio(engine) {
-    audio.mixWhenSilent = false;  // as a headless run
-    engine.AddSystem(canvas);
-    engine.AddSystem(renderer);
-    scenes::RegisterScenes(engine::SceneManager::Get(), scenes::Driver::Autopilot);
-  }
-  ~LevelGame() {
-    engine.Quit();
-    engine.RemoveSystem(renderer);
-    engine.RemoveSystem(canvas);
-  }
-  LevelGame(const LevelGame&) = delete;
-  LevelGame& operator=(const LevelGame&) = delete;
+      : HeadlessGame(std::move(backend), 0, /*withServices*/ true) {}
 
   /// Starts the game as the command line does (the level opens once the menu is reached) and steps until
   /// the autopilot is driving.
@@ -104,13 +81,6 @@ struct LevelGame : UsesScratchData {
     const auto* pilot = engine::World::Current().FindObjectOfType<scenes::LevelAutopilot>();
     return pilot && pilot->phase() == scenes::LevelAutopilot::Phase::Driving;
   }
-
-  engine::Engine engine;
-  sdk::Services services;
-  engine::Renderer renderer;
-  engine::CanvasRenderer canvas;
-  engine::InputSystem input;
-  engine::AudioMixer audio;
 };
 
 /// Every level of every mode, by scene name.

@@ -7,16 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/HeadlessGame.h"
 #include "bench/PhysicsTiming.h"
-#include "engine/app/Engine.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/camera/Camera.h"
-#include "engine/input/InputSystem.h"
 #include "engine/object/SceneManager.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/CanvasRenderer.h"
-#include "engine/render/Renderer.h"
-#include "scenes/SceneRegistry.h"
 
 namespace {
 
@@ -24,34 +19,15 @@ constexpr double kFrame = 1.0 / 60.0;
 /// The whole autoplay run: take-off, flight, landing, crates and the stop.
 constexpr int kRunFrames = 720;
 
-/// The systems of a headless `stuntline --scene Sandbox --autoplay` run, with the scene loaded.
-struct Sandbox {
+/// A headless `stuntline --scene Sandbox --autoplay` run, with the scene loaded.
+struct Sandbox : bench::HeadlessGame {
   explicit Sandbox(std::unique_ptr<engine::RenderBackend> backend)
-      : engine(engine::Engine::Options{1}),
-        renderer(std::move(backend)),
-        canvas(renderer),
-        input(engine),
-        audio(engine) {
-    audio.mixWhenSilent = false;  // as a headless run
-    engine.AddSystem(canvas);
-    engine.AddSystem(renderer);
-    scenes::RegisterScenes(engine::SceneManager::Get(), scenes::Driver::Autopilot);
+      : HeadlessGame(std::move(backend), 1, /*withServices*/ false) {
     if (!engine::SceneManager::Get().LoadScene("Sandbox")) std::abort();  // the registry lost the scene
     // The load happens at the end of the first frame; the car's rig joins the physics in the second.
     engine.Step(kFrame);
     engine.Step(kFrame);
   }
-  ~Sandbox() {
-    engine.Quit();
-    engine.RemoveSystem(renderer);
-    engine.RemoveSystem(canvas);
-  }
-
-  engine::Engine engine;
-  engine::Renderer renderer;
-  engine::CanvasRenderer canvas;
-  engine::InputSystem input;
-  engine::AudioMixer audio;
 };
 
 /// Timed: the run's 720 frames (the counters give the figures per frame), with the physics steps inside
